@@ -1,0 +1,1 @@
+# The tools that drive, measure and picture the game.

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class AudioDevice;
+class Font;
+
+/// Everything that the engine takes from the outside. Given the same host and the same input, a run repeats exactly.
+struct Host {
+    std::string assetsDir, dataDir;
+    std::uint64_t seed = 0;
+    /// The device clock: microseconds since 1970-01-01 00:00 UTC.
+    std::function<std::int64_t()> clock;
+
+    /// Both outlive the engine. Without an audio device everything is silent.
+    Font* font = nullptr;
+    AudioDevice* audio = nullptr;
+
+    /// The device's language as a two-letter code.
+    std::string language = "en";
+    float dotsPerInch = 96;
+
+    /// Where log lines and fault reports go; to standard error when empty.
+    std::function<void(std::string_view)> log, fault;
+};
+
+/// The host of the running engine.
+const Host& GetHost();
+
+/// What the game asks of the app around it. The platform reads this every frame.
+struct AppRequests {
+    int frameRate = 60;
+    bool keepScreenAwake = false;
+    bool runInBackground = true;
+    /// A text field has the focus.
+    bool textInput = false;
+    bool quit = false;
+};
+
+AppRequests& App();
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace engine {
+
+/// Game time follows the time scale and stands still at 0; real time does not.
+enum class Clock { Game, Real };
+
+/// The frame's times, in seconds.
+namespace Time {
+
+inline constexpr float kFixedStep = 0.02f;
+/// After a stall, a frame moves things on by no more than this. Now(Clock::Real) still counts the whole stall.
+inline constexpr float kLongestFrame = 0.1f;
+
+float Delta(Clock clock = Clock::Game);
+/// Time since the launch.
+double Now(Clock clock = Clock::Game);
+long FrameCount();
+float Scale();
+void SetScale(float scale);
+
+}  // namespace Time
+
+}  // namespace engine

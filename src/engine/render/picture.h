@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+struct Insets {
+    float left = 0, top = 0, right = 0, bottom = 0;
+
+    bool operator==(const Insets&) const = default;
+};
+
+/// A vector picture from assets/art (see docs/art.md). It lives as long as the engine does.
+struct Picture {
+    std::string name;
+    std::string svg;
+    /// The view box in canvas units, with y pointing up.
+    Rect box;
+    /// The borders of a nine-slice picture; all zero otherwise.
+    Insets slices;
+
+    Vec2 size() const { return box.size(); }
+};
+
+/// "icons/gold", or "figures/fighter-1#head" for one part of a picture. The empty name gives null; so does a missing
+/// picture, which is also a fault.
+const Picture* FindPicture(std::string_view name);
+bool PictureExists(std::string_view name);
+
+}  // namespace engine

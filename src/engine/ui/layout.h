@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/picture.h"
+#include "engine/ui/touch.h"
+
+namespace engine {
+
+/// Places its node's active children, late in every frame or when asked.
+class Layout : public Component {
+public:
+    Insets padding;
+    /// Where the children stand, together, when they do not fill the rectangle.
+    Vec2 align = Anchor::Centre;
+    /// The node grows and shrinks with its children: a row along its axis, a grid in height.
+    bool fitContent = false;
+
+    /// Also arranges the layouts below, first.
+    void Arrange();
+
+    void LateFrame() override;
+};
+
+/// Children side by side, from the left or from the top, each at its own size.
+class RowLayout final : public Layout {
+public:
+    Axis axis;
+    float spacing;
+
+    explicit RowLayout(Axis along = Axis::Horizontal, float gap = 0) : axis(along), spacing(gap) {}
+};
+
+/// Children in cells of one size, filling rows from the top left.
+class GridLayout final : public Layout {
+public:
+    int columns;
+    Vec2 cellSize, spacing;
+
+    GridLayout(int columnCount, Vec2 cell, Vec2 gap = Vec2{0}) : columns(columnCount), cellSize(cell), spacing(gap) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/node.h"
+
+namespace engine {
+
+/// Keeps its node's position in the middle of the screen. Without one, the screen shows the world's origin.
+class Camera final : public Component {
+public:
+    /// Half the visible height, in world units.
+    float OrthographicSize() const;
+
+    void Enabled() override;
+    void LateFrame() override;
+    void Disabled() override;
+};
+
+}  // namespace engine
