@@ -28,7 +28,7 @@ public:
 
     void operator()(Args... args) const {
         // Called on a copy, because the function may replace the callback that holds it.
-        if (*this) std::function(function_)(args...);
+        if (*this) std::function<void(Args...)>{function_}(args...);
     }
 
 private:
