@@ -106,7 +106,11 @@ def staff():
 
 def wizard_hat():
     return [
-        solid("M-56 32Q-40 12 0 12Q40 12 56 32Q40 52 0 52Q-40 52-56 32Z", VIOLET, "M-56 32Q0 52 56 32Q40 52 0 52Q-40 52-56 32Z"),
+        solid(
+            "M-56 32Q-40 12 0 12Q40 12 56 32Q40 52 0 52Q-40 52-56 32Z",
+            VIOLET,
+            "M-56 32Q0 52 56 32Q40 52 0 52Q-40 52-56 32Z",
+        ),
         solid(
             "M-32 26Q-22-20-4-46Q16-64 44-34Q26-40 20-30Q22 0 32 26Q0 40-32 26Z",
             VIOLET,
@@ -119,7 +123,11 @@ def wizard_hat():
 
 def cannon():
     barrel = solid("M-34-22L42-15V15L-34 22Q-56 20-56 0Q-56-20-34-22Z", IRON, "M-55 7L42 5V15L-34 22Q-52 20-55 7Z")
-    fittings = [stroke("M-38-11L30-7", IRON.light, 5), rect(36, -20, 14, 40, GOLD.base, 5), rect(0, -21, 9, 42, GOLD.base, 3, 4)]
+    fittings = [
+        stroke("M-38-11L30-7", IRON.light, 5),
+        rect(36, -20, 14, 40, GOLD.base, 5),
+        rect(0, -21, 9, 42, GOLD.base, 3, 4),
+    ]
     return [put([barrel, fittings], 2, -8, 1, -28), put(wheel(), -12, 28, 0.48)]
 
 
@@ -134,8 +142,11 @@ def wheel():
 
 def lute():
     return [
-        solid("M0-22Q14-20 28 12Q42 56 0 58Q-42 56-28 12Q-14-20 0-22Z", TIMBER._replace(base=TIMBER.light, shade=TIMBER.base),
-              "M8-20Q18-12 28 12Q42 56 0 58Q-18 58-26 48Q36 56 8-20Z"),
+        solid(
+            "M0-22Q14-20 28 12Q42 56 0 58Q-42 56-28 12Q-14-20 0-22Z",
+            TIMBER._replace(base=TIMBER.light, shade=TIMBER.base),
+            "M8-20Q18-12 28 12Q42 56 0 58Q-18 58-26 48Q36 56 8-20Z",
+        ),
         rect(-7, -48, 14, 50, WOOD.base, 2, 4),
         rect(-12, -64, 24, 20, TIMBER.base, 5),
         circle(0, 18, 10, INK, 0),
@@ -158,7 +169,12 @@ def horn():
 def drum():
     return [
         [tube(f"M{side * 44}-48L{side * 16}-24", TIMBER.light, 5) for side in (-1, 1)],
-        solid("M-44-8V34Q0 64 44 34V-8Z", CHERRY, "M22-8V45L44 34V-8Z", stroke("M-42 4L-26 40L-10 12L8 46L24 8L40 34", WHITE, 4)),
+        solid(
+            "M-44-8V34Q0 64 44 34V-8Z",
+            CHERRY,
+            "M22-8V45L44 34V-8Z",
+            stroke("M-42 4L-26 40L-10 12L8 46L24 8L40 34", WHITE, 4),
+        ),
         tube("M-44 35Q0 62 44 35", GOLD.base, 5),
         ellipse(0, -8, 47, 19, GOLD.base),
         ellipse(0, -10, 37, 12, PARCHMENT.base, 3),

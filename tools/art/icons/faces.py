@@ -1,15 +1,19 @@
 """Heads."""
 
-from palette import BLUE, GOLD, INK, IRON, LEAF, SKIN, STEEL, STONE, TIMBER, WHITE
-from svg import circle, ellipse, path, rect, stroke
+from palette import BLUE, GOLD, INK, IRON, LEAF, SKIN, STEEL, STONE, WHITE
+from svg import circle, ellipse, group, path, rect, stroke
 from widgets.paint import CHERRY, polar
 
-from .drawing import flat, mirrored, put, shine, solid
+from .drawing import mirrored, put, shine, solid
 from .valuables import crown
 
 
 def face():
-    eye = [ellipse(14, 18, 5, 7, INK, 0), circle(12.5, 15.5, 1.8, WHITE, 0), ellipse(23, 30, 6, 4, CHERRY.light, 0, opacity=0.6)]
+    eye = [
+        ellipse(14, 18, 5, 7, INK, 0),
+        circle(12.5, 15.5, 1.8, WHITE, 0),
+        ellipse(23, 30, 6, 4, CHERRY.light, 0, opacity=0.6),
+    ]
     return [ellipse(0, 14, 39, 37, SKIN.base), mirrored(eye), stroke("M-6 34Q0 40 6 34")]
 
 
@@ -34,9 +38,17 @@ def company():
 
 
 def king():
-    beard = "M-39 14Q-28 32-12 27Q0 22 12 27Q28 32 39 14Q42 50 0 60Q-42 50-39 14Z"
-    head = [face(), solid(beard, TIMBER, "M39 14Q42 50 0 60Q28 46 28 26Z"), path("M-8 36Q0 48 8 36Z", WHITE, 3)]
-    return [put(head, 0, 0, 0.96), put(crown(), 0, -29, 0.66), flat("M-4 22H4L0 26Z", SKIN.shade)]
+    beard = "M-40 22Q-34 38-18 36H18Q34 38 40 22Q48 56 18 62L0 70L-18 62Q-48 56-40 22Z"
+    moustache = path("M0 31Q14 26 26 39Q12 47 0 38Z", WHITE, 3.5)
+    head = [
+        mirrored(circle(37, 6, 13, WHITE)),
+        face(),
+        solid(beard, STONE._replace(base=WHITE, shade=STONE.base), "M40 22Q48 56 18 62L0 70Q30 50 28 35Z"),
+        ellipse(0, 44, 7, 6, CHERRY.shade, 0),
+        mirrored(moustache),
+        ellipse(0, 28, 6, 5, SKIN.shade, 0),
+    ]
+    return [put(head, 0, -3, 0.88), group(put(crown(), scale=0.74), at=(0, -29), scale=(1.06, 0.78))]
 
 
 def sheep():

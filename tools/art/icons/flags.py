@@ -31,7 +31,11 @@ def escutcheon(field):
 
 
 def flags():
-    spanish_arms = [escutcheon(WHITE), flat("M-8-10H0V0H8V4L0 11V0H-8Z", SCARLET), stroke("M-15-7V10M15-7V10M-4-15H4", "#B9562F", 3)]
+    spanish_arms = [
+        escutcheon(WHITE),
+        flat("M-8-10H0V0H8V4L0 11V0H-8Z", SCARLET),
+        stroke("M-15-7V10M15-7V10M-4-15H4", "#B9562F", 3),
+    ]
     portuguese_arms = [circle(0, 0, 16, "none", 5, stroke=SUN), escutcheon(WHITE), circle(0, 0, 3, NAVY, 0)]
     crescent = [circle(-14, 0, 20, WHITE, 0), circle(-8, 0, 16, SCARLET, 0)]
     return {

@@ -14,9 +14,9 @@ def ring(x, y, radius):
 
 
 def cog():
-    corners = ((35, -15), (46, -9), (46, 9), (35, 15))
+    corners = ((32, -11), (47, -6), (47, 6), (32, 11))
     points = (polar(radius, tooth * 45 + offset) for tooth in range(8) for radius, offset in corners)
-    return "M" + "L".join(f"{x:.1f} {y:.1f}" for x, y in points) + "Z" + ring(0, 0, 21)
+    return "M" + "L".join(f"{x:.1f} {y:.1f}" for x, y in points) + "Z" + ring(0, 0, 20)
 
 
 # Each sign is (lines, their width, filled areas).

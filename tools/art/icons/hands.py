@@ -17,11 +17,15 @@ def hand(finger):
     )
     creases = stroke("M14 2V22M39 6V24M61 14V28M-14 30V42", INK, 4)
     glove = solid(outline, GLOVE, "M72 12Q81 14 81 24V48Q80 70 64 84H4L-12 70Q74 84 72 12Z", creases)
-    cuff = [rect(-2, 78, 72, 24, BLUE.base, 8), flat("M1 92H67V96L64 99H4L1 96Z", BLUE.shade), circle(52, 89, 5, GOLD.base, 3)]
+    cuff = [
+        rect(-2, 78, 72, 24, BLUE.base, 8),
+        flat("M1 92H67V96L64 99H4L1 96Z", BLUE.shade),
+        circle(52, 89, 5, GOLD.base, 3),
+    ]
     return put([glove, cuff], 0, finger)
 
 
 def make():
     rings = [circle(*FINGERTIP, 23, "none", width, stroke=colour) for colour, width in ((INK, 10), (GOLD.base, 5))]
-    save("icons/hand", (200, 200), put(hand(58), *FINGERTIP, 1, -24))
-    save("icons/hand-press", (200, 200), rings, put(hand(42), *FINGERTIP, 0.96, -28))
+    save("icons/hand", (200, 200), put(hand(58), *FINGERTIP, 0.96, -22))
+    save("icons/hand-press", (200, 200), rings, put(hand(42), *FINGERTIP, 0.94, -26))

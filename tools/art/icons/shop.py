@@ -4,11 +4,11 @@ import random
 from typing import NamedTuple
 
 from palette import BLUE, GEM, GOLD, IRON, LEATHER, SAND, STEEL, STONE, TIMBER, WHITE, WOOD, Tone
-from svg import circle, path, rect, shadow, stroke
+from svg import circle, path, polygon, rect, shadow, stroke
 from widgets.paint import CHERRY, NIGHT, SKY, VIOLET
 
 from . import arms, things, valuables
-from .drawing import flat, glint, mirrored, put, save_centred, solid, tube
+from .drawing import glint, mirrored, put, save_centred, solid, tube
 
 ROCK = Tone("#9A94B4", "#716B91", "#C6C1DA")
 
@@ -31,7 +31,8 @@ def heap(currency, x, y, columns, rows, size):
     dice = random.Random(columns * 10 + rows)
     step, rise = size * 80, size * 50
     half, height = (columns - 1) * step / 2, (rows - 1) * rise
-    shapes = [flat(f"M{-half:g} 0L{step * (rows - 1) / 2 - half:g} {-height:g}H{half - step * (rows - 1) / 2:g}L{half:g} 0Z", currency.tone.shade)]
+    peak = (columns - rows) * step / 2
+    shapes = [polygon([(-half, 0), (-peak, -height), (peak, -height), (half, 0)], currency.tone.shade, 0)]
     for row in reversed(range(rows)):
         count = columns - row
         for i in dice.sample(range(count), count):
@@ -43,7 +44,11 @@ def heap(currency, x, y, columns, rows, size):
 
 def spill(currency, reach, y=88):
     """Loose pieces on the ground at either side."""
-    return [put(currency.lying, -reach, y + 4, 0.42), put(currency.lying, reach - 30, y + 10, 0.38), put(currency.piece, reach, y - 8, 0.42, 14)]
+    return [
+        put(currency.lying, -reach, y + 4, 0.42),
+        put(currency.lying, reach - 30, y + 10, 0.38),
+        put(currency.piece, reach, y - 8, 0.42, 14),
+    ]
 
 
 def glints(reach, top):
@@ -54,7 +59,11 @@ def handful(currency):
     if currency is GEMS:
         back = [put(currency.piece, -46, 48, 0.66, -24), put(currency.piece, 50, 52, 0.6, 22)]
         return [back, put(currency.piece, 0, 36, 1.0)]
-    stacks = [put(currency.lying, x, y - i * 15, 0.78) for x, y, count in ((-28, 60, 5), (-44, 78, 1)) for i in range(count)]
+    stacks = [
+        put(currency.lying, x, y - i * 15, 0.78)
+        for x, y, count in ((-28, 60, 5), (-44, 78, 1))
+        for i in range(count)
+    ]
     return [stacks, put(currency.piece, 36, 46, 0.84, 10)]
 
 
@@ -89,8 +98,19 @@ def packs(currency):
 def gem_mine():
     hill = "M-124 92L-108 10L-74-20L-52-68L6-88L62-62L80-18L110 8L124 92Z"
     ledges = stroke("M-96 18L-68-8M-44-58L2-74", ROCK.light, 6)
-    wagon = [heap(GEMS, 0, 42, 3, 2, 0.32), solid("M-44 44H44L36 86H-36Z", IRON._replace(base=IRON.light, shade=IRON.base), "M-38 74H38L36 86H-36Z")]
-    crystals = ((-76, -12, 0.74, -26), (52, -50, 0.62, 18), (72, -26, 0.6, 48), (-102, 94, 0.56, -20), (-84, 96, 0.74, 4), (106, 96, 0.5, 24), (88, 96, 0.7, 0))
+    wagon = [
+        heap(GEMS, 0, 42, 3, 2, 0.32),
+        solid("M-44 44H44L36 86H-36Z", IRON._replace(base=IRON.light, shade=IRON.base), "M-38 74H38L36 86H-36Z"),
+    ]
+    crystals = (
+        (-76, -12, 0.74, -26),
+        (52, -50, 0.62, 18),
+        (72, -26, 0.6, 48),
+        (-102, 94, 0.56, -20),
+        (-84, 96, 0.74, 4),
+        (106, 96, 0.5, 24),
+        (88, 96, 0.7, 0),
+    )
     return [
         shadow(0, 96, 132, 16),
         solid(hill, ROCK, "M6-88L62-62L80-18L110 8L124 92H70L52-24Z", ledges),
@@ -107,18 +127,22 @@ def gem_mine():
 
 
 def starter_pack():
-    hoard = [heap(COINS, 0, -8, 6, 4, 0.19), put(valuables.gem(), -24, -20, 0.26, -18), put(valuables.gem(), 26, -16, 0.22, 20)]
+    hoard = [
+        heap(COINS, 0, -8, 6, 4, 0.19),
+        put(valuables.gem(), -24, -20, 0.26, -18),
+        put(valuables.gem(), 26, -16, 0.22, 20),
+    ]
     return [
         shadow(0, 128, 196, 24),
-        put(things.banner(), 142, -50, 1.3, 16),
-        put(arms.sword(), -128, -30, 1.6, -22),
-        put(valuables.open_chest(hoard, BLUE), 0, 6, 2.4),
-        put(valuables.crown(), 4, -92, 0.74, 8),
+        put(things.banner(), 146, -64, 0.98, 14),
+        put(arms.sword(), -142, -26, 1.55, -20),
+        put(valuables.open_chest(hoard, BLUE), -6, 18, 2.1),
+        put(valuables.crown(), -2, -92, 0.92, 8),
         put(arms.shield(CHERRY, put(valuables.crown(), 0, -4, 0.42), GOLD), -142, 66, 1.08, -10),
         put(things.manual(), 146, 62, 0.86, 12),
         heap(COINS, -78, 130, 3, 2, 0.42),
         heap(GEMS, 116, 126, 3, 2, 0.46),
-        [glint(*place) for place in ((-92, -138, 16), (88, -140, 13), (-186, -20, 12), (190, -4, 14))],
+        [glint(*place) for place in ((-92, -138, 16), (88, -140, 13), (-186, -20, 12), (184, -10, 14))],
     ]
 
 
@@ -128,13 +152,21 @@ def supplies(tone, metal, *goods):
 
 def daily_rewards():
     food, book = valuables.drumstick(), things.manual()
-    common = [put(book, 30, -36, 0.66, 12), put(food, -36, -42, 0.7, -64), put(COINS.piece, -2, -24, 0.42)]
+    common = [put(book, 18, -40, 0.66, 12), put(COINS.piece, 46, -22, 0.4), put(food, -30, -40, 0.8, 170)]
     rare = [put(arms.sword(), -42, -30, 0.9, -18), put(book, 36, -40, 0.7, 14), put(GEMS.piece, -4, -34, 0.62, -8)]
-    hoard = [heap(COINS, 0, -8, 5, 3, 0.23), put(GEMS.piece, 24, -20, 0.3, 16), put(valuables.gem(CHERRY), -26, -16, 0.26, -20)]
+    hoard = [
+        heap(COINS, 0, -8, 5, 3, 0.23),
+        put(GEMS.piece, 24, -20, 0.3, 16),
+        put(valuables.gem(CHERRY), -26, -16, 0.26, -20),
+    ]
     return {
         "supply-common": supplies(TIMBER, STONE, common),
         "supply-rare": [supplies(SKY, GOLD, rare), glint(80, -70, 14), glint(-84, -28, 11)],
-        "treasure": [shadow(0, 80, 92, 13), put(valuables.open_chest(hoard, VIOLET), 0, 8, 1.5), glint(78, -78, 18, WHITE)],
+        "treasure": [
+            shadow(0, 80, 92, 13),
+            put(valuables.open_chest(hoard, VIOLET), 0, 8, 1.5),
+            glint(78, -78, 18, WHITE),
+        ],
     }
 
 

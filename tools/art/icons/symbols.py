@@ -41,7 +41,12 @@ def cross(tone):
 
 
 def bolt():
-    return solid("M-6-58H34L12-16H40L-24 60L-8 8H-36Z", YELLOW, "M22-58H34L12-16H40L-24 60L20-6H-4Z", shine("M-2-46L-20-4", 4))
+    return solid(
+        "M-6-58H34L12-16H40L-24 60L-8 8H-36Z",
+        YELLOW,
+        "M22-58H34L12-16H40L-24 60L20-6H-4Z",
+        shine("M-2-46L-20-4", 4),
+    )
 
 
 def flame(outer="#FF7A2E", inner=YELLOW.light):
@@ -52,7 +57,12 @@ def flame(outer="#FF7A2E", inner=YELLOW.light):
 
 
 def drop(tone=CHERRY):
-    return solid("M0-56C60 10 42 54 0 54C-42 54-60 10 0-56Z", tone, "M10-44C58 14 40 54 0 54Q44 30 10-44Z", shine("M-22 4Q-30 22-20 34", 8))
+    return solid(
+        "M0-56C60 10 42 54 0 54C-42 54-60 10 0-56Z",
+        tone,
+        "M10-44C58 14 40 54 0 54Q44 30 10-44Z",
+        shine("M-22 4Q-30 22-20 34", 8),
+    )
 
 
 def note(colour):
@@ -72,7 +82,10 @@ def skull(tone=STONE._replace(base="#F7F3EA"), eyes=None):
 def target():
     return [
         circle(0, 0, 50, CHERRY.base),
-        [circle(0, 0, radius, colour, 0) for radius, colour in ((37, PARCHMENT.base), (25, CHERRY.base), (12, GOLD.base))],
+        [
+            circle(0, 0, radius, colour, 0)
+            for radius, colour in ((37, PARCHMENT.base), (25, CHERRY.base), (12, GOLD.base))
+        ],
         flat("M35-35A49 49 0 0 1-35 35A60 60 0 0 0 35-35Z", INK, opacity=0.2),
     ]
 
@@ -84,7 +97,10 @@ def sights(colour):
 def eye():
     spiral = "M0 0" + "".join("L{:.1f} {:.1f}".format(*polar(i * 0.46, i * 18)) for i in range(1, 44))
     return [
-        [tube("M{:.1f} {:.1f}L{:.1f} {:.1f}".format(*polar(40, a), *polar(50, a)), GOLD.base, 4) for a in (-40, 0, 40, 140, 180, 220)],
+        [
+            tube("M{:.1f} {:.1f}L{:.1f} {:.1f}".format(*polar(40, a), *polar(50, a)), GOLD.base, 4)
+            for a in (-40, 0, 40, 140, 180, 220)
+        ],
         path("M-58 0Q0-62 58 0Q0 62-58 0Z", WHITE),
         circle(0, 0, 26, "#E0469E"),
         stroke(spiral, WHITE, 4),
@@ -93,7 +109,12 @@ def eye():
 
 def wing():
     outline = "M0 22Q-4-26 56-44Q58-24 42-14L52-12Q48 4 32 6L38 12Q24 28 0 22Z"
-    return solid(outline, STONE._replace(base=WHITE, shade=STONE.base), "M0 22L32 6L38 12Q24 28 0 22Z", stroke("M42-14L22-6M32 6L16 8"))
+    return solid(
+        outline,
+        STONE._replace(base=WHITE, shade=STONE.base),
+        "M0 22L32 6L38 12Q24 28 0 22Z",
+        stroke("M42-14L22-6M32 6L16 8"),
+    )
 
 
 def slash(colour=WHITE):
@@ -106,7 +127,11 @@ def ripples(colour):
 
 def warning():
     return [
-        solid("M-9-48Q0-60 9-48L55 36Q60 49 46 49H-46Q-60 49-55 36Z", YELLOW, "M-56 39H56Q58 49 46 49H-46Q-58 49-56 39Z"),
+        solid(
+            "M-9-48Q0-60 9-48L55 36Q60 49 46 49H-46Q-60 49-55 36Z",
+            YELLOW,
+            "M-56 39H56Q58 49 46 49H-46Q-58 49-56 39Z",
+        ),
         shine("M-12-24L-38 24", 4),
         rect(-6.5, -22, 13, 36, INK, 6.5, 0),
         circle(0, 27, 7.5, INK, 0),

@@ -33,12 +33,19 @@ def clock():
 def hourglass():
     glass = "M-30-44Q-32-14-8 0Q-32 14-30 44H30Q32 14 8 0Q32-14 30-44Z"
     sand = flat("M-23-22H23Q16-8 2-2V20Q22 26 28 44H-28Q-22 26-2 20V-2Q-16-8-23-22Z", GOLD.base)
-    return [solid(glass, GEM._replace(base=GEM.light), None, sand, shine("M-21-36L-19-27", 4)), [rect(-40, y, 80, 14, TIMBER.base, 6) for y in (-55, 41)]]
+    return [
+        solid(glass, GEM._replace(base=GEM.light), None, sand, shine("M-21-36L-19-27", 4)),
+        [rect(-40, y, 80, 14, TIMBER.base, 6) for y in (-55, 41)],
+    ]
 
 
 def banner(tone=CHERRY):
     cloth = "M-34-44Q-12-56 10-44Q30-34 54-42L40-14L54 12Q30 22 10 12Q-12 0-34 12Z"
-    return [solid(cloth, tone, "M10-44Q30-34 54-42L40-14L54 12Q30 22 10 12Z"), tube("M-38-46V53", TIMBER.base, 7), ball(-38, -50, 8, GOLD)]
+    return [
+        solid(cloth, tone, "M10-44Q30-34 54-42L40-14L54 12Q30 22 10 12Z"),
+        tube("M-38-46V53", TIMBER.base, 7),
+        ball(-38, -50, 8, GOLD),
+    ]
 
 
 def clapperboard():
@@ -106,7 +113,11 @@ def cottage(roof=CHERRY):
 def tower():
     wall = "M-30 56L-24-18L-36-26V-54H-20V-42H-8V-54H8V-42H20V-54H36V-26L24-18L30 56Z"
     bricks = stroke("M-24-18H24M-24 20H-14M8 12H20M-18 32H-8", STONE.shade, 3)
-    return [solid(wall, STONE, "M20-54H36V-26L24-18L30 56H16L13-18L22-26Z", bricks), doorway(0, 8, 7, 20, GOLD.base), doorway(0, 56, 11, 22)]
+    return [
+        solid(wall, STONE, "M20-54H36V-26L24-18L30 56H16L13-18L22-26Z", bricks),
+        doorway(0, 8, 7, 20, GOLD.base),
+        doorway(0, 56, 11, 22),
+    ]
 
 
 def castle():
@@ -128,7 +139,12 @@ def castle():
 
 def village():
     tree = [rect(-6, 10, 12, 40, WOOD.light), ball(0, -14, 36, LEAF)]
-    return [ellipse(0, 38, 56, 17, GRASS.base), put(tree, -32, -16, 0.68), put(cottage(BLUE), 26, -16, 0.58), put(cottage(), -8, 14, 0.66)]
+    return [
+        ellipse(0, 28, 58, 27, GRASS.base),
+        put(tree, -28, -20, 0.76),
+        put(cottage(BLUE), 26, -10, 0.58),
+        put(cottage(), -12, 12, 0.66),
+    ]
 
 
 def globe():
@@ -145,7 +161,10 @@ def letter():
 
 def review():
     bubble = "M-36-50H36Q54-50 54-32V14Q54 32 36 32H0L-28 54V32H-36Q-54 32-54 14V-32Q-54-50-36-50Z"
-    return [solid(bubble, SKY, "M-54 14Q-50 22-36 22H36Q50 22 54 14Q54 32 36 32H0L-28 54V32H-36Q-54 32-54 14Z"), put(star(), 0, -12, 0.56)]
+    return [
+        solid(bubble, SKY, "M-54 14Q-50 22-36 22H36Q50 22 54 14Q54 32 36 32H0L-28 54V32H-36Q-54 32-54 14Z"),
+        put(star(), 0, -12, 0.56),
+    ]
 
 
 def manual():

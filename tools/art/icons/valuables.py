@@ -74,7 +74,10 @@ def chest(wood=TIMBER, metal=GOLD):
 
 
 def open_chest(contents, wood=TIMBER, metal=GOLD):
-    lid = [path("M-50 0L-56-42Q-54-58-34-58H34Q54-58 56-42L50 0Z", metal.base), path("M-42 0L-46-40Q-45-49-32-49H32Q45-49 46-40L42 0Z", wood.shade, 3)]
+    lid = [
+        path("M-50 0L-56-42Q-54-58-34-58H34Q54-58 56-42L50 0Z", metal.base),
+        path("M-42 0L-46-40Q-45-49-32-49H32Q45-49 46-40L42 0Z", wood.shade, 3),
+    ]
     return [lid, contents, chest_box(wood, metal)]
 
 
@@ -111,7 +114,12 @@ def barrel(contents):
     return [
         ellipse(0, -30, 39, 10, WOOD.shade),
         contents,
-        solid("M-39-30Q0-16 39-30Q53 10 38 48Q0 62-38 48Q-53 10-39-30Z", TIMBER, "M22-25L39-30Q53 10 38 48L20 53Q30 12 22-25Z", staves),
+        solid(
+            "M-39-30Q0-16 39-30Q53 10 38 48Q0 62-38 48Q-53 10-39-30Z",
+            TIMBER,
+            "M22-25L39-30Q53 10 38 48L20 53Q30 12 22-25Z",
+            staves,
+        ),
         [path(f"M-44 {y}Q0 {y + 14} 44 {y}v10Q0 {y + 24}-44 {y + 10}Z", IRON.light, 4) for y in (-17, 25)],
     ]
 
@@ -121,7 +129,11 @@ def crate(tone=TIMBER, metal=STEEL):
         rect(-50, -18, 100, 70, tone.base, 4),
         rect(-38, -6, 76, 46, tone.shade, 0, 3),
         path("M-38 40V29L24-6H38V5L-24 40Z", tone.light, 3),
-        [path(f"M{x * 50} {y}h{-x * 22}l{x * 22} {down * 22}Z", metal.base, 4) for x in (-1, 1) for y, down in ((-18, 1), (52, -1))],
+        [
+            path(f"M{x * 50} {y}h{-x * 22}l{x * 22} {down * 22}Z", metal.base, 4)
+            for x in (-1, 1)
+            for y, down in ((-18, 1), (52, -1))
+        ],
     ]
 
 

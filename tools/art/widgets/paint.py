@@ -55,4 +55,13 @@ def fade(name, top, bottom, *colours):
 def inset(size, margin, fill, radius, line=0, top=0, bottom=0, **more):
     """A rounded rectangle `margin` inside a picture of `size`, with extra room above and below."""
     width, height = size
-    return rect(margin, margin + top, width - 2 * margin, height - 2 * margin - top - bottom, fill, radius, line, **more)
+    return rect(
+        margin,
+        margin + top,
+        width - 2 * margin,
+        height - 2 * margin - top - bottom,
+        fill,
+        radius,
+        line,
+        **more,
+    )

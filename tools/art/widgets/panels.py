@@ -42,7 +42,11 @@ def wood():
 
 def hollow(floor, wall, rim):
     """A well sunk into another panel: dark above, with a lit rim below."""
-    return [inset(SIZE, 0, rim, 24, top=4), inset(SIZE, 0, wall, 24, bottom=4), inset(SIZE, 3, floor, 21, top=6, bottom=2)]
+    return [
+        inset(SIZE, 0, rim, 24, top=4),
+        inset(SIZE, 0, wall, 24, bottom=4),
+        inset(SIZE, 3, floor, 21, top=6, bottom=2),
+    ]
 
 
 def glass():
