@@ -1,0 +1,7 @@
+"""Landscapes: the campaign's maps, the title screen and the tutorial's pages."""
+
+from scenery import maps
+
+
+def make():
+    maps.make()
