@@ -1,10 +1,10 @@
 """The rigs that announce a won and a lost battle. The game writes its text on their ribbons."""
 
-from battle.pieces import star, sword
+from battle.pieces import star
 from palette import BLUE, GEM, GOLD, INK, IRON, RED, STEEL, WOOD, Tone
 from rig import animation, bone, save_rig
-from scenery.heraldry import laurel, ribbon, shield
 from scenery.buildings import crown
+from scenery.heraldry import greatsword, laurel, ribbon, shield
 from scenery.nature import cloud
 from scenery.shapes import centred, cord, glow, put, rays, solid, sparkle
 from svg import gradient, group, part, path, save, stroke
@@ -45,12 +45,12 @@ def save_banner(name, layers, pop_in, idle):
 def win():
     light = [gradient("rays", [(0.3, GOLD.light, 0.9), (1, GOLD.base, 0)], disc=(0, 0, 258)),
              rays(12, 258, "url(#rays)")]
-    blade = group(sword(), at=(-62, 50), rotate=46, scale=(2.5, 4.6))
+    blade = group(greatsword(), at=(-106, 48), rotate=50, scale=1.08)
     glints = [put(sparkle(size, GOLD.light), x, y)
-              for x, y, size in ((-300, -150, 22), (318, -110, 18), (-116, -222, 14), (124, -226, 18), (-352, 0, 13))]
+              for x, y, size in ((-300, -150, 22), (326, -150, 18), (-116, -222, 14), (124, -226, 18), (-352, 0, 13))]
     layers = [
         ("rays", (0, 0), [glow(0, 0, 250, GOLD.base, 0.6), light]),
-        *((f"laurel-{side}", (sign * 120, 110), sided(put(laurel(), 170, 100), sign)) for side, sign in SIDES),
+        *((f"laurel-{side}", (sign * 120, 110), sided(put(laurel(), 180, 104), sign)) for side, sign in SIDES),
         *((f"sword-{side}", CREST, sided(blade, sign)) for side, sign in SIDES),
         ("shield", CREST, put([shield(BLUE), put(star(GOLD.base, 2), 0, -8, 2.5),
                                put(star(GOLD.light), 0, -8, 1.2)], *CREST)),

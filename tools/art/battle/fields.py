@@ -3,10 +3,10 @@
 from itertools import cycle
 from random import Random
 
-from palette import GOLD, RED, WHITE
+from palette import GOLD, RED
 from scenery import buildings as built
 from scenery import nature
-from scenery.nature import AUTUMN, LIME, OAK, SANDSTONE
+from scenery.nature import AUTUMN, LIME, OAK, REDROCK, SANDSTONE
 from scenery.shapes import blob, centred, put, smooth, stand
 from svg import ellipse, gradient, path, rect, save, stroke
 
@@ -68,7 +68,7 @@ def forest():
     return [
         backdrop("#54A556", "#7FC65A"), patches(rng, "#A5DE6C", 16, 0.3), patches(rng, "#3F9650", 10, 0.2),
         clearing(rng, "#9CD966"), lanes(rng, "#D9CC86", "#6B6A30"), strew(rng, small, 120),
-        put(nature.pond(76, 50, "#B5DE85"), 545, -110),
+        put(nature.pond(56, 40, "#B5DE85"), 556, -110),
         stand((built.tent(), -530, -760, 1.1), (built.tent(), 540, -900, 1.1), (nature.stump(), -520, -300, 1),
               (nature.mushroom(), -474, -270, 0.8), (built.fence(), -530, 60, 1), (built.fence(), 530, 300, 1),
               (nature.rock(), 520, -520, 1), (nature.bush(LIME, RED.light), -520, 330, 1)),
@@ -80,43 +80,40 @@ def desert():
     ripple = stroke("M-26 0q13 -9 26 0t26 0M-12 13q11 -7 22 0", "#CF9F5B", 3.5, opacity=0.7)
     crack = stroke("M-20 -8l13 7l9 -7l15 9M-7 -1l-2 13", "#B9854C", 3, opacity=0.7)
     small = (ripple, pebbles(SANDSTONE), nature.tuft("#B9A653"), ripple, crack)
-    dunes = [path(f"M{x - 260} {y}q150 -14 250 -66q90 60 270 72q-260 30 -520 -6Z", "#FBE5AA", 0, opacity=0.4)
+    dunes = [path(f"M{x - 260} {y}c130 -10 180 -66 270 -62s130 56 250 68q-260 -20 -520 -6Z", "#FBE5AA", 0, opacity=0.4)
              for x, y in ((-420, -1020), (260, -900), (-160, -690), (480, -560), (-560, -200), (600, 160))]
     return [
         backdrop("#E3B46C", "#F1D28C"), dunes, patches(rng, "#D59F58", 10, 0.22), clearing(rng, "#DDAE68"),
-        lanes(rng, "#CB9554", "#8F5A30"), strew(rng, small, 90), put(nature.pond(72, 46, LIME.base), -545, -60),
+        lanes(rng, "#CB9554", "#8F5A30"), strew(rng, small, 90), put(nature.pond(54, 38, LIME.base), -556, -60),
         stand((built.tent(), 535, -780, 1.1), (built.tent(), -540, -920, 1.1), (nature.ribcage(), 525, -260, 1),
               (built.pillar(90), 520, 120, 1), (nature.agave(), -515, 300, 1), (nature.rock(SANDSTONE), -520, -520, 1)),
     ]
 
 
-def verge(rng, shade, tall, low):
-    """The left edge's scenery: tall things on the edge itself and low ones at their feet."""
-    rim = [(-260, -1400)] + [(rng.randint(64, 112), y) for y in range(-1300, WALL_TOP, 90)] + [(-260, WALL_TOP + 10)]
-    rows = range(WALL_TOP - 24, -1180, -134)
-    back = [(kind, rng.randint(-24, 22), y - 30, rng.uniform(1.05, 1.22)) for kind, y in zip(cycle(tall), rows)]
-    front = [(kind, rng.randint(70, 80), y + 4, rng.uniform(0.72, 0.85)) for kind, y in zip(cycle(low), rows)]
-    return path(smooth(rim), shade, 0, opacity=0.35), back + front
-
-
 def save_sides(name, shade, tall, low):
-    for seed, (side, sign) in enumerate((("left", 1), ("right", -1))):
-        turn = 3 * seed
-        ground, props = verge(Random(seed), shade, tall[turn:] + tall[:turn], low[turn:] + low[:turn])
-        placed = stand(*((kind, x * sign, y, size) for kind, x, y, size in props))
-        save(f"battle/{name}-{side}", SIDE, put(ground, 0, 0, flip=sign < 0), placed)
+    """Tall things stand on the screen's edges and low ones before them; each comes with its distance from the edge."""
+    rows = range(WALL_TOP - 20, -1180, -134)
+    for turn, side, sign in ((0, "left", 1), (3, "right", -1)):
+        rng = Random(turn)
+        rim = [(rng.randint(64, 112), y) for y in range(-1300, WALL_TOP, 90)] + [(-260, WALL_TOP + 10), (-260, -1400)]
+        shapes = [path(smooth([(x * sign, y) for x, y in rim]), shade, 0, opacity=0.35)]
+        for kinds, lift, size in ((tall, 30, 1.12), (low, 0, 0.8)):
+            shapes.append(stand(*(
+                (kind, sign * (x + rng.randint(-9, 9)), y - lift - rng.randint(0, 24), size * rng.uniform(0.93, 1.07))
+                for (kind, x), y in zip(cycle(kinds[turn:] + kinds[:turn]), rows))))
+        save(f"battle/{name}-{side}", SIDE, shapes)
 
 
 def make():
     save("battle/forest", FIELD, forest())
     save("battle/desert", FIELD, desert())
-    save_sides("forest", "#1F6A48",
-               [nature.oak(), nature.pine(), nature.oak(LIME, 3), nature.oak(OAK, 6), nature.pine(),
-                nature.oak(AUTUMN, 9), nature.pine()],
-               [nature.bush(LIME), nature.mushroom(), nature.rock(), nature.bush(OAK, RED.light), nature.stump(),
-                nature.bush(LIME, WHITE)])
-    save_sides("desert", "#B9793F",
-               [nature.mesa(66, 110), nature.cactus(), nature.mesa(70, 130, nature.REDROCK), nature.palm(),
-                nature.mesa(60, 96), built.pillar(110), nature.palm()],
-               [nature.agave(), nature.rock(SANDSTONE), nature.bush(nature.CACTUS, "#FF7FA8"),
-                nature.rock(nature.REDROCK), nature.agave(LIME)])
+    trees = [(nature.oak(), 20), (nature.pine(), 4), (nature.oak(LIME, 3), 22), (nature.oak(OAK, 6), 0),
+             (nature.pine(), 28), (nature.oak(AUTUMN, 9), 14), (nature.pine(), 6)]
+    undergrowth = [(nature.bush(LIME), 72), (None, 0), (nature.mushroom(), 92), (nature.rock(), 76), (None, 0),
+                   (nature.bush(OAK, RED.light), 72)]
+    save_sides("forest", "#1F6A48", trees, undergrowth)
+    cliffs = [(nature.mesa(84, 130), -8), (nature.mesa(70, 150, REDROCK), -10), (nature.mesa(90, 116), -4),
+              (nature.mesa(76, 140), -16), (nature.mesa(86, 124, REDROCK), 0)]
+    scrub = [(nature.agave(), 76), (nature.cactus(), 72), (None, 0), (nature.palm(), 26), (nature.rock(SANDSTONE), 76),
+             (built.pillar(96), 80), (None, 0)]
+    save_sides("desert", "#B9793F", cliffs, scrub)

@@ -30,8 +30,8 @@ def streak(fill=WHITE):
 
 
 def slash(tone=GEM):
-    return [path("M-72 50C-60 -50 30 -84 74 -46C20 -50 -34 -16 -72 50Z", tone.base, 4),
-            path("M-62 26C-42 -48 24 -70 60 -51C10 -54 -32 -26 -62 26Z", WHITE, 0)]
+    return [path("M-72 50C-60 -50 30 -84 74 -46C24 -38 -26 -6 -72 50Z", tone.base, 4),
+            path("M-62 26C-42 -48 24 -70 60 -51C12 -46 -28 -18 -62 26Z", WHITE, 0)]
 
 
 def burst(tone=GOLD):

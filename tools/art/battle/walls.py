@@ -51,12 +51,12 @@ def carpet():
                  put(built.crown(), 0, 312, 0.8))
 
 
-def wall(tone, floor, merlon, plant):
+def wall(tone, floor, mortar, merlon, plant):
     rng = Random(5)
     return [
         band(WALKWAY, LEDGE, floor), courses(rng, WALKWAY, 3, 120, 40, tone.shade, tone.light),
         band(WALKWAY, WALKWAY + 16, INK, opacity=0.2), battlements(tone, merlon),
-        band(MASONRY, 760, tone.shade), courses(rng, MASONRY, 9, 144, 60, "#6F6A86", tone.base),
+        band(MASONRY, 760, tone.shade), courses(rng, MASONRY, 9, 144, 60, mortar, tone.base),
         gradient("depth", [(0, INK, 0.05), (1, INK, 0.5)], (0, MASONRY, 0, 760)), band(MASONRY, 760, "url(#depth)"),
         band(MASONRY, MASONRY + 16, INK, opacity=0.25), band(LEDGE, MASONRY, tone.light, 5), carpet(),
         mirrored(put(built.hanging_banner(), 400, 244, 1.1), built.arch(236, 370, 17, 84, INK, 0),
@@ -68,5 +68,5 @@ def make():
     square = "h18v-26q0 -7 7 -7h58q7 0 7 7v26h18"
     stepped = "h14v-16h16v-17h48v17h16v16h14"
     adobe = Tone("#EDBE83", "#C48A57", "#FBE0B0")
-    save("battle/wall-forest", BOX, wall(STONE, "#C3C8D9", square, nature.bush(nature.OAK, "#FFB3C7")))
-    save("battle/wall-desert", BOX, wall(adobe, "#DFAE76", stepped, nature.agave()))
+    save("battle/wall-forest", BOX, wall(STONE, "#C3C8D9", "#757A98", square, nature.bush(nature.OAK, "#FFB3C7")))
+    save("battle/wall-desert", BOX, wall(adobe, "#DFAE76", "#8C5A3C", stepped, nature.agave()))

@@ -1,7 +1,8 @@
 """Landscapes: the campaign's maps, the title screen and the tutorial's pages."""
 
-from scenery import maps
+from scenery import logo, maps
 
 
 def make():
-    maps.make()
+    for module in (maps, logo):
+        module.make()

@@ -1,6 +1,6 @@
-"""The shield, laurel and ribbon that crests are made of."""
+"""The shield, sword, laurel and ribbon that crests are made of."""
 
-from palette import GOLD, GREEN, INK
+from palette import GOLD, GREEN, INK, STEEL, WOOD
 from scenery.shapes import cord, mirrored, polar, put, solid
 from svg import circle, group, path, stroke
 
@@ -33,3 +33,10 @@ def ribbon(tone, trim):
                  path("M-326 -46Q0 -90 326 -46V-20Q0 -62 -326 -20Z", tone.light, 0, opacity=0.45),
                  stroke("M-323 -34Q0 -78 323 -34M-323 50Q0 30 323 50", trim, 4), line=7)
     return put([mirrored(end), band], 0, 8)
+
+
+def greatsword():
+    """Points up from its crossguard, 370 long."""
+    blade = solid("M-22 0V-326L0 -370L22 -326V0Z", STEEL.light, path("M0 0V-370L22 -326V0Z", STEEL.shade, 0), line=6)
+    return [blade, cord("M0 0V50", WOOD.light, 14), circle(0, 58, 13, GOLD.base),
+            path("M-52 -16Q0 -2 52 -16V4Q0 16 -52 4Z", GOLD.base)]

@@ -86,13 +86,13 @@ def mistpine_hollow():
     pines = ((-270, -10, 0.95), (-200, -44, 0.8), (270, -6, 1), (204, -40, 0.8), (-222, 62, 0.7), (60, -58, 0.55))
     return [
         island(Tone("#5FB58A", "#3B8A72", "#7FCB9E"), slate),
-        put([nature.mountain(120, 180, slate)], -140, -72), put(nature.mountain(116, 196, slate), 140, -72),
+        put(nature.mountain(120, 180, slate), -140, -72), put(nature.mountain(116, 196, slate), 140, -72),
         put(nature.mountain(160, 270, slate), 0, -60), put(mist, -150, -130), put(mist, 170, -170, 0.8),
         put(nature.pond(104, 42, "#9BD8B4"), 10, 54),
         stand(*((nature.pine(), *place) for place in pines), (built.cottage(slate, TIMBER), -96, -4, 0.95),
               (menhir, 140, 30, 0.9), (menhir, 218, 64, 0.85), (menhir, 160, 92, 0.7),
               (nature.mushroom(GEM), -136, 92, 0.8), (nature.rock(), 80, -8, 0.55)),
-        put(mist, -270, 112), put(mist, 236, 136),
+        put(mist, -270, 112), put(mist, 226, 136),
     ]
 
 

@@ -95,8 +95,8 @@ def put(shapes, x, y, scale=1, flip=False):
 
 
 def stand(*placements):
-    """Draws (shapes, x, y, scale) placements so that nearer ones cover farther ones."""
-    return [put(*placement) for placement in sorted(placements, key=lambda placement: placement[2])]
+    """Draws (shapes, x, y, scale) placements so that nearer ones cover farther ones; None leaves a gap."""
+    return [put(*placement) for placement in sorted(placements, key=lambda placement: placement[2]) if placement[0]]
 
 
 def mirrored(*shapes):
