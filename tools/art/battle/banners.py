@@ -102,7 +102,8 @@ def loss():
     pop_in = {
         "root": {"y": [[0, -240], [0.4, 0, "OutBounce"]], "alpha": [[0, 0], [0.12, 1]]},
         "clouds": grow(0.3, 0.8), "rain": {"alpha": [[0, 0]]},
-        "crown": {"x": [[0, -84], [0.45, -84], [0.8, 0]], "y": [[0, -14], [0.45, -14], [0.6, -50], [POP_IN, 0, "OutBounce"]],
+        "crown": {"x": [[0, -84], [0.45, -84], [0.8, 0]],
+                  "y": [[0, -14], [0.45, -14], [0.6, -50], [POP_IN, 0, "OutBounce"]],
                   "rotate": [[0, -24], [0.45, -24], [0.8, 0]]},
     }
     showers = [(start, start + 0.99) for start in range(IDLE)]

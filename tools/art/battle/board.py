@@ -40,7 +40,8 @@ def ground_desert():
 
 def claim():
     dashes = four_ways(stroke("M-71 -40V-53Q-71 -71 -53 -71H-40M-16 -71H16", WHITE, 7))
-    return [square(73, GOLD.light, opacity=0.55), dashes, circle(0, 4, 35, GREEN.shade), circle(0, -2, 33, GREEN.base, 0),
+    return [square(73, GOLD.light, opacity=0.55), dashes, circle(0, 4, 35, GREEN.shade),
+            circle(0, -2, 33, GREEN.base, 0),
             ellipse(0, 1, 35, 37, "none"), put(plus(19, WHITE, 4), 0, -1)]
 
 
@@ -51,7 +52,8 @@ def target():
 def merge_mark():
     arrow = path("M0 -17L16 0H7V14H-7V0H-16Z", WHITE, 3.5)
     return [square(72, GOLD.base, opacity=0.45), square(71, "none", 13), square(71, "none", 7, stroke=GOLD.base),
-            put([circle(0, 0, 25, GREEN.base, 4), arrow], 49, -49), put(sparkle(14), -48, -48), put(sparkle(10), 52, 48)]
+            put([circle(0, 0, 25, GREEN.base, 4), arrow], 49, -49), put(sparkle(14), -48, -48),
+            put(sparkle(10), 52, 48)]
 
 
 def base(tone):

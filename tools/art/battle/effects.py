@@ -110,7 +110,8 @@ def arrivals():
 
 
 def deaths():
-    ghost = [path("M-24 26V-4A24 24 0 0 1 24 -4V26L12 18L0 28L-12 18Z", WHITE, 4), mirrored(ellipse(9, -3, 4, 6, INK, 0))]
+    ghost = [path("M-24 26V-4A24 24 0 0 1 24 -4V26L12 18L0 28L-12 18Z", WHITE, 4),
+             mirrored(ellipse(9, -3, 4, 6, INK, 0))]
     yield (Effect("solider-die", 0.8).wave(WHITE, end=0.5).spray([pieces.puff()], 7, 60, end=0.8, spin=70)
            .pop(small(pieces.puff(), 1.5), end=0.45).spray([small(pieces.shard(), 0.55)], 5, 92, fall=36, spin=240)
            .add(ghost, 0.2, scale=[(0, 0.4), (0.35, 1, "OutBack")], y=[(0, 0), (1, -95, "OutSine")],
@@ -143,7 +144,8 @@ def blessings():
     cross = plus(16, GREEN.base, 4)
     yield (Effect("health-end-wave", 0.9).beam(GREEN.light).wave(GREEN.light, on_ground=True)
            .rise([cross, sparkle(13)], 8))
-    yield Effect("buff-hp", 0.8).pop(glow(0, 0, 84, GREEN.base)).wave(GREEN.base, on_ground=True).rise([heart, cross], 5)
+    yield (Effect("buff-hp", 0.8).pop(glow(0, 0, 84, GREEN.base)).wave(GREEN.base, on_ground=True)
+           .rise([heart, cross], 5))
     yield (Effect("buff-atk", 0.8).beam(FIRE.light).wave(FIRE.base, on_ground=True)
            .rise([small(pieces.arrow_up(FIRE), 0.65)], 5)
            .add(pieces.sword(), 0.1, scale=[(0, 0.3), (0.35, 1, "OutBack")], y=[(0, 20), (1, -45, "OutCubic")]))

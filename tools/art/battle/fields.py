@@ -58,7 +58,8 @@ def strew(rng, kinds, count):
 
 
 def pebbles(tone):
-    return [ellipse(0, 2, 11, 7, tone.shade, 0), ellipse(-1, -1, 9, 6, tone.light, 0), ellipse(16, 6, 5, 4, tone.shade, 0)]
+    return [ellipse(0, 2, 11, 7, tone.shade, 0), ellipse(-1, -1, 9, 6, tone.light, 0),
+            ellipse(16, 6, 5, 4, tone.shade, 0)]
 
 
 def forest():

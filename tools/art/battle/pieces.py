@@ -70,7 +70,8 @@ def sword():
 
 
 def sword_badge(tone, turn):
-    return [group(sword(), at=(-16, 14), rotate=16, scale=0.75), group(arrow_up(tone), at=(18, 12), rotate=turn, scale=0.8)]
+    return [group(sword(), at=(-16, 14), rotate=16, scale=0.75),
+            group(arrow_up(tone), at=(18, 12), rotate=turn, scale=0.8)]
 
 
 def leaf(tone=LEAF):
@@ -78,7 +79,8 @@ def leaf(tone=LEAF):
 
 
 def feather():
-    return [path("M0 20Q-22 4 -10 -14L-4 -10L-7 -19Q0 -28 8 -29Q20 0 0 20Z", WHITE, 3.5), stroke("M-2 29L5 -14", INK, 2.5)]
+    return [path("M0 20Q-22 4 -10 -14L-4 -10L-7 -19Q0 -28 8 -29Q20 0 0 20Z", WHITE, 3.5),
+            stroke("M-2 29L5 -14", INK, 2.5)]
 
 
 def coin():
@@ -97,7 +99,8 @@ def swirl():
 
 
 def confetti(tone):
-    return [path("M-9 -14Q0 -8 9 -14V12Q0 18 -9 12Z", tone.base, 0), path("M-9 -14Q0 -8 9 -14V-4Q0 2 -9 -4Z", tone.light, 0)]
+    return [path("M-9 -14Q0 -8 9 -14V12Q0 18 -9 12Z", tone.base, 0),
+            path("M-9 -14Q0 -8 9 -14V-4Q0 2 -9 -4Z", tone.light, 0)]
 
 
 def bolt():

@@ -33,7 +33,8 @@ def island(land, cliff):
         put(pebble, -306, 176), put(pebble, 282, 196, 0.8), put(pebble, 196, 232, 0.55),
         path(lip, land.shade, 6), path(TOP, land.base, 0),
         stroke("M336 0Q330 -62 240 -86Q150 -122 20 -118Q-120 -124 -220 -90Q-328 -66 -336 0", INK, 6),
-        [path(blob(x, y, r, r / 3.4, x), land.light, 0) for x, y, r in ((-170, 30, 110), (150, 40, 120), (0, -50, 130))],
+        [path(blob(x, y, r, r / 3.4, x), land.light, 0) for x, y,
+         r in ((-170, 30, 110), (150, 40, 120), (0, -50, 130))],
         [put(nature.tuft(land.shade), x, y, 0.8) for x, y in ((-250, 52), (-120, 96), (130, 96), (250, 50), (-60, 20))],
     ]
 
@@ -62,7 +63,8 @@ def greenwood_vale():
         stand((built.windmill(), -130, -44, 1.25), (built.cottage(), 214, 10, 1), (nature.oak(), -262, -24, 0.8),
               (built.cottage(AUTUMN), -12, -16, 0.8), (nature.oak(LIME, 2), 150, -72, 0.85),
               (nature.oak(OAK, 4), 0, -92, 0.7), (nature.oak(AUTUMN, 5), 254, -50, 0.75),
-              (nature.bush(OAK, RED.light), 190, 82, 0.7), (built.fence(), -86, 96, 0.7), (nature.bush(), 296, 30, 0.6)),
+              (nature.bush(OAK, RED.light), 190, 82, 0.7), (built.fence(), -86, 96, 0.7),
+              (nature.bush(), 296, 30, 0.6)),
         [put(nature.flower(), x, y) for x, y in ((-296, 14), (-30, 78), (134, 88), (250, 54))],
     ]
 
@@ -147,11 +149,13 @@ def glass_citadel():
     return [
         glow(0, -130, 215, GEM.light), island(DUNE, Tone("#B48AB8", "#855F99", "#D9B3D0")),
         ellipse(0, 14, 216, 58, GLASS.shade), ellipse(0, 4, 216, 54, GLASS.base),
-        path("M-30 20H30L56 120Q0 128 -56 120Z", GLASS.base, 4), stroke("M-36 60H36M-42 82H42M-48 103H48", GLASS.shade, 4),
+        path("M-30 20H30L56 120Q0 128 -56 120Z", GLASS.base, 4),
+        stroke("M-36 60H36M-42 82H42M-48 103H48", GLASS.shade, 4),
         stand((built.castle(GLASS, MAGIC, GOLD), 0, 20, 0.88),
               *((nature.crystal(tone), x, y, size) for x, y, size, tone in crystals)),
         [group(nature.crystal()[-1], at=(x, y), rotate=x / 14, scale=0.7) for x, y in ((-240, -180), (246, -200))],
-        [put(sparkle(size), x, y) for x, y, size in ((-96, -262, 20), (110, -240, 15), (-292, -110, 14), (190, -130, 16))],
+        [put(sparkle(size), x, y) for x, y, size in ((-96, -262, 20), (110, -240, 15), (-292, -110, 14),
+                                                     (190, -130, 16))],
     ]
 
 

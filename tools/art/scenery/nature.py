@@ -91,7 +91,8 @@ def mesa(width, height, tone=SANDSTONE):
     side = f"M{top // 2} {-h}H{top}L{top + 5} {step + 6}L{w - 6} {step + 16}L{w} 0L{top // 2 + 10} 9Z"
     strata = "".join(f"M{8 - top} {y}q{top // 2} 10 {top + 4} 7" for y in range(42 - h, -12, 34))
     cap = path(f"M{-top} {-h}l16 -15h{2 * top - 36}l20 15l-20 15h{40 - 2 * top}Z", tone.light)
-    return [shadow(4, 4, w + 10, 18), solid(d, tone.base, path(side, tone.shade, 0), stroke(strata, tone.shade, 4)), cap]
+    return [shadow(4, 4, w + 10, 18), solid(d, tone.base, path(side, tone.shade, 0), stroke(strata, tone.shade, 4)),
+            cap]
 
 
 def mountain(width, height, tone=GRANITE):
