@@ -33,8 +33,8 @@ def island(land, cliff):
         put(pebble, -306, 176), put(pebble, 282, 196, 0.8), put(pebble, 196, 232, 0.55),
         path(lip, land.shade, 6), path(TOP, land.base, 0),
         stroke("M336 0Q330 -62 240 -86Q150 -122 20 -118Q-120 -124 -220 -90Q-328 -66 -336 0", INK, 6),
-        [path(blob(x, y, r, r / 3.4, x), land.light, 0) for x, y,
-         r in ((-170, 30, 110), (150, 40, 120), (0, -50, 130))],
+        [path(blob(x, y, r, r / 3.4, x), land.light, 0)
+         for x, y, r in ((-170, 30, 110), (150, 40, 120), (0, -50, 130))],
         [put(nature.tuft(land.shade), x, y, 0.8) for x, y in ((-250, 52), (-120, 96), (130, 96), (250, 50), (-60, 20))],
     ]
 
@@ -154,8 +154,8 @@ def glass_citadel():
         stand((built.castle(GLASS, MAGIC, GOLD), 0, 20, 0.88),
               *((nature.crystal(tone), x, y, size) for x, y, size, tone in crystals)),
         [group(nature.crystal()[-1], at=(x, y), rotate=x / 14, scale=0.7) for x, y in ((-240, -180), (246, -200))],
-        [put(sparkle(size), x, y) for x, y, size in ((-96, -262, 20), (110, -240, 15), (-292, -110, 14),
-                                                     (190, -130, 16))],
+        [put(sparkle(size), x, y)
+         for x, y, size in ((-96, -262, 20), (110, -240, 15), (-292, -110, 14), (190, -130, 16))],
     ]
 
 

@@ -13,13 +13,13 @@ CELL = 162
 
 
 def page(*scene):
-    meadow = [path(blob(x, y, 110, 36, x), GRASS.light, 0, opacity=0.5) for x,
-              y in ((-220, -170), (230, 160), (90, -60))]
+    meadow = [path(blob(x, y, 110, 36, x), GRASS.light, 0, opacity=0.5)
+              for x, y in ((-220, -170), (230, 160), (90, -60))]
     plants = [put(nature.tuft(nature.LEAF.base), x, y) for x, y in ((-330, -60), (320, -190), (-300, 210), (334, 90))]
     flowers = [put(nature.flower(), x, y) for x, y in ((-318, -200), (336, -90), (-340, 110), (300, 220))]
     return [rect(-372, -252, 744, 504, GRASS.base, 36, 0), meadow, plants, flowers, scene,
-            rect(-370, -250, 740, 500, "none", 34, 18), rect(-370, -250, 740, 500, "none", 34, 8,
-                                                             stroke=PARCHMENT.shade)]
+            rect(-370, -250, 740, 500, "none", 34, 18),
+            rect(-370, -250, 740, 500, "none", 34, 8, stroke=PARCHMENT.shade)]
 
 
 def cells(*rows):
@@ -69,7 +69,7 @@ def card(kind, role, x):
 def buy():
     return [put([cells("###"), put(sprite("battle/target"), 0, 0), unit("fighter-1", 0, 0)], 0, -96), tray(),
             card("fighter", "mighty", -200), card("archer", "celerity", 0), card("wizard", "sorcery", 200),
-            arrow((-212, 40), (-220, -90), (-108, -96)), hand(-170, 172, "hand-press")]
+            arrow((-212, 40), (-220, -90), (-108, -96)), hand(-152, 126, "hand-press")]
 
 
 def merge():
