@@ -11,10 +11,15 @@ class BoxCollider;
 class Node;
 class SpawnPool;
 
+/// What a component means to the walk that draws the tree, which has no time to ask for types.
+enum class StageRole : std::uint8_t { None, Graphic, Canvas, CanvasGroup, Clip, GreyOut };
+
 /// A piece of behaviour on a node. Make one with Node::Add and override the hooks it needs; node() is not yet there
 /// in its constructor. An exception that escapes a hook is reported as a fault.
 class Component : public Object {
 public:
+    Component() = default;
+
     Node& node() const { return *node_; }
 
     bool IsEnabled() const { return enabled_; }
@@ -55,6 +60,11 @@ public:
     virtual void AppFocused(bool /*focused*/) {}
     virtual void AppQuitting() {}
 
+    StageRole stageRole() const { return removed_ ? StageRole::None : stageRole_; }
+
+protected:
+    explicit Component(StageRole role) : stageRole_(role) {}
+
 private:
     friend class Node;
     friend class SceneTree;
@@ -66,6 +76,7 @@ private:
     void Call(const char* hookName, void (Component::*hook)());
 
     Node* node_ = nullptr;
+    StageRole stageRole_ = StageRole::None;
     std::vector<RoutineHandle> routines_;
     unsigned wantedTicks_ = kFirstFrame, listedTicks_ = 0;
     bool enabled_ = true, created_ = false, running_ = false, removed_ = false;
