@@ -29,6 +29,7 @@ public:
 
     /// Takes the component off its node: it is disabled and no longer found, and it is freed at the end of the frame.
     void Remove();
+    bool IsRemoved() const { return removed_; }
 
     /// Runs the routine up to its first wait. It ends when the node is deactivated, and on an inactive node it does
     /// not start.

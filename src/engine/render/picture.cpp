@@ -68,6 +68,14 @@ std::optional<Tag> NextTag(std::string_view& rest) {
     return std::nullopt;
 }
 
+void EraseAttribute(std::string& tag, std::string_view name) {
+    const auto value = Tag{tag}.Attribute(name);
+    if (!value) return;
+    const auto at = static_cast<std::size_t>(value->data() - tag.data());
+    const auto start = tag.rfind(name, at - name.size());
+    tag.erase(start, at + value->size() + 1 - start);
+}
+
 Tag TakeRoot(std::string_view& rest) {
     const auto root = NextTag(rest);
     if (!root || !root->Is("svg")) throw std::runtime_error("it is not an SVG document");
@@ -93,9 +101,8 @@ std::optional<std::string> CutOut(std::string_view svg, std::string_view part) {
         const std::string_view body = TakeBody(*tag, svg);
         const bool wanted = tag->Is("g") && tag->Attribute("id") == part;
         if (!wanted && !tag->Is("defs") && !tag->Is("linearGradient") && !tag->Is("radialGradient")) continue;
-        constexpr std::string_view kHidden = R"( display="none")";
         std::string opening(tag->text);
-        if (const auto at = opening.find(kHidden); at != kNowhere) opening.erase(at, kHidden.size());
+        EraseAttribute(opening, "display");
         document.append(opening).append(body);
         found |= wanted;
     }
@@ -150,6 +157,18 @@ Picture ParsePicture(std::string name, std::string svg) {
     }
     const std::size_t hash = std::hash<std::string>{}(svg);
     return {std::move(name), std::move(svg), {{x, -y - height}, {x + width, -y}}, slices, hash};
+}
+
+std::string FramedSvg(const Picture& picture, const Rect& part, int width, int height) {
+    std::string_view body = picture.svg;
+    std::string root(TakeRoot(body).text);
+    for (const std::string_view name : {"width", "height", "viewBox", "preserveAspectRatio"}) {
+        EraseAttribute(root, name);
+    }
+    root.insert(std::string_view("<svg").size(),
+                fmt::format(R"( width="{}" height="{}" viewBox="{:f} {:f} {:f} {:f}" preserveAspectRatio="none")",
+                            width, height, part.min.x, -part.max.y, part.size().x, part.size().y));
+    return root.append(body);
 }
 
 const Picture* FindPicture(std::string_view name) {

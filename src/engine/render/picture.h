@@ -34,5 +34,7 @@ bool PictureExists(std::string_view name);
 
 /// Throws when the text is not an SVG document with a size.
 Picture ParsePicture(std::string name, std::string svg);
+/// A document that stretches `part` of the picture's box over so many pixels.
+std::string FramedSvg(const Picture& picture, const Rect& part, int width, int height);
 
 }  // namespace engine
