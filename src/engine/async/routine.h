@@ -98,8 +98,17 @@ public:
     void Stop() const;
 
 private:
+    friend class Component;
+
+    void Begin() const;
+
     Ref<detail::RunningRoutine> routine_;
 };
+
+namespace detail {
+/// Takes the routine in without running any of it yet.
+RoutineHandle AddRoutine(const Object& owner, Routine routine);
+}  // namespace detail
 
 [[nodiscard]] detail::Awaiter Seconds(float seconds);
 [[nodiscard]] detail::Awaiter RealSeconds(float seconds);

@@ -9,6 +9,7 @@ namespace detail {
 std::size_t NewRunStateIndex();
 void* FindRunState(std::size_t index);
 void* KeepRunState(std::size_t index, std::shared_ptr<void> state);
+void ClearRunStates();
 }  // namespace detail
 
 /// The one T of the running engine, made on first use and destroyed with the engine. It takes the place of mutable

@@ -15,6 +15,10 @@ inline constexpr float kLongestFrame = 0.1f;
 float Delta(Clock clock = Clock::Game);
 /// Time since the launch.
 double Now(Clock clock = Clock::Game);
+/// Allows for rounding, so that sixty frames of a sixtieth make a second.
+inline bool HasReached(double moment, Clock clock = Clock::Game) {
+    return Now(clock) + 1e-5 >= moment;
+}
 long FrameCount();
 float Scale();
 void SetScale(float scale);

@@ -1,0 +1,88 @@
+#include "engine/engine.h"
+
+#include "engine/core/frame.h"
+#include "engine/core/log.h"
+#include "engine/core/run_state.h"
+#include "engine/core/scene_tree.h"
+#include "engine/render/canvas.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/touch.h"
+#include "engine/world/collider.h"
+
+namespace engine {
+
+Engine::Engine(Host host) {
+    detail::ClearRunStates();
+    RunState<Host>() = std::move(host);
+}
+
+Engine::~Engine() {
+    detail::DropRoutines();
+    detail::ClearRunStates();
+}
+
+void Engine::Resize(Vec2 pixels) {
+    detail::SetScreenPixels(pixels);
+}
+
+void Engine::SendTouch(TouchPhase phase, Vec2 pixel) {
+    detail::QueueTouch(phase, pixel);
+}
+
+void Engine::SendKey(Key key, bool down) {
+    detail::QueueKey(key, down);
+}
+
+void Engine::SendText(std::string_view text) {
+    detail::QueueText(text);
+}
+
+void Engine::SendWheel(float notches, Vec2 pixel) {
+    detail::QueueWheel(notches, pixel);
+}
+
+void Engine::SetPaused(bool paused) {
+    if (paused) detail::CancelTouch();
+    RunState<SceneTree>().Broadcast("AppPaused", [paused](Component& each) { each.AppPaused(paused); });
+    if (paused) Preferences::Save();
+}
+
+void Engine::SetFocused(bool focused) {
+    if (!focused) detail::CancelTouch();
+    RunState<SceneTree>().Broadcast("AppFocused", [focused](Component& each) { each.AppFocused(focused); });
+    if (!focused) Preferences::Save();
+}
+
+void Engine::Quit() {
+    auto& tree = RunState<SceneTree>();
+    tree.Broadcast("AppQuitting", &Component::AppQuitting);
+    tree.Empty(tree.scene());
+    tree.Empty(tree.kept());
+    Preferences::Save();
+}
+
+void Engine::Step(float seconds) {
+    auto& tree = RunState<SceneTree>();
+    detail::AdvanceTime(seconds);
+    detail::FitScreenCanvases();
+    detail::BeginInputFrame();
+    Guarded("a touch", detail::DispatchTouches);
+
+    tree.RunFirstFrames();
+    while (detail::TakeFixedStep()) {
+        tree.RunFixedSteps();
+        Guarded("a trigger", detail::StepTriggers);
+    }
+    tree.RunFrames();
+    detail::RunTimers();
+    detail::RunRoutines();
+    detail::RunTweens();
+    tree.RunLateFrames();
+    detail::FitScreenCanvases();
+    detail::RunEndOfFrameRoutines();
+
+    tree.DestroyDoomed();
+    detail::RunSceneLoad();
+}
+
+}  // namespace engine
