@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "data/data_manager.h"
+#include "support/engine_test.h"
+
+namespace test {
+
+/// A running engine with the event bus, the game's own tables and the DataManager, on a first run.
+class DataTest : public EngineTest {
+protected:
+    DataTest();
+
+    /// Drops the game without a save and starts it again on the same data folder.
+    void Relaunch();
+    /// Saves what is held now, writes `json` over one record, and starts again.
+    void RelaunchWith(std::string_view key, std::string_view json);
+
+    /// A table to change for this test alone; a relaunch reads it afresh.
+    template <class T>
+    static T& EditTable() {
+        return const_cast<T&>(game::Table<T>());
+    }
+
+private:
+    void Launch();
+};
+
+}  // namespace test
