@@ -5,7 +5,7 @@ from random import Random
 from palette import BLUE, GOLD, GRASS, LEAF, PARCHMENT, RED, SAND, STONE, WHITE
 from svg import circle, ellipse, gradient, group, path, polygon, rect, save, shadow, stroke
 
-from .forms import bricks, puff, solid
+from .forms import puff, solid
 from .nature import bush, cloud, fence, flowers, mushroom, patches, pine, rock, scatter, tree, tufts
 from .orders import palisade, watchtower
 from .props import barrel, bunting, campfire, crate, dummy, hay, log_pile, pavilion, sack, spear_rack, standard, target
@@ -15,8 +15,8 @@ WIDTH, HEIGHT = 1440, 2400
 FAR_HILL, NEAR_HILL, FAR_TREES = "#9AD6A8", "#86CB7C", "#62B27C"
 
 
-def sky(horizon, top="#4FA8F0", bottom="#D6F3FF"):
-    return [gradient("sky", [(0, top), (1, bottom)], line=(0, 0, 0, horizon)),
+def sky(horizon, bottom="#D6F3FF"):
+    return [gradient("sky", [(0, "#4FA8F0"), (1, bottom)], line=(0, 0, 0, horizon)),
             rect(0, 0, WIDTH, horizon, "url(#sky)", line=0)]
 
 
@@ -55,15 +55,15 @@ def _far_castle(x, y):
 def _meadow():
     random = Random(3)
     ground = (0, 1270, WIDTH, HEIGHT)
-    trail = "M760 1180C560 1260 860 1330 660 1480C470 1630 560 1900 380 2400H1060C860 1940 740 1680 840 1510" \
-            "C970 1310 640 1270 790 1180Z"
+    trail = "M760 1200C560 1260 860 1330 660 1480C470 1630 560 1900 380 2400H1060C860 1940 740 1680 840 1510" \
+            "C970 1310 640 1270 790 1200Z"
     return [
-        sky(1120),
+        sky(1140),
         [circle(1130, 470, radius, "#FFF9D6", 0, opacity=alpha) for radius, alpha in ((170, 0.2), (120, 0.3), (78, 1))],
         [cloud(*each) for each in ((270, 480, 1.1), (1270, 650, 0.9), (780, 300, 0.7), (90, 740, 0.7), (1180, 130, 1),
                                    (380, 110, 0.8))],
         stroke("M480 600q14 -16 26 0q12 -16 26 0M560 560q10 -12 20 0q10 -12 20 0", WHITE, 5),
-        [_mountain(x, 1120, height) for x, height in ((560, 290), (1330, 380), (190, 400), (940, 250))],
+        [_mountain(x, 1140, height) for x, height in ((560, 290), (1330, 380), (190, 400), (940, 250))],
         _far_castle(1170, 1064),
         _hills(1090, 80, 3, 1260, FAR_HILL),
         _far_trees([(x, 1120 + x % 37) for x in (60, 110, 420, 470, 520, 900, 950, 1290, 1340)]),
@@ -73,7 +73,7 @@ def _meadow():
         tufts(scatter(random, 80, ground)),
         flowers(scatter(random, 70, ground), 12),
         path(trail, SAND.base, 6, stroke=SAND.shade),
-        patches(random, [(720, 1520), (660, 1700), (760, 1860), (620, 2040), (840, 2200), (600, 2320)], EARTH.light, 0.3),
+        patches(random, [(720, 1520), (660, 1700), (760, 1860), (620, 2040), (840, 2200)], EARTH.light, 0.3),
         fence(200, 420, 1400),
         fence(1030, 1250, 1430),
         pine(60, 1280, 1.3),
@@ -94,7 +94,7 @@ def _camp():
     random = Random(5)
     ground = (0, 720, WIDTH, HEIGHT)
     return [
-        sky(560, "#5C9FEA", "#FFEBC4"),
+        sky(560, bottom="#E4FBF2"),
         [cloud(*each) for each in ((330, 250, 0.9), (1100, 200, 1.1), (760, 90, 0.6))],
         [_mountain(x, 540, height) for x, height in ((520, 220), (940, 250), (120, 200), (1360, 190))],
         _hills(500, 50, 2, 640, NEAR_HILL),

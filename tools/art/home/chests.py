@@ -6,7 +6,7 @@ from palette import BLUE, GEM, GOLD, INK, IRON, MAGIC, RED, STEEL, TIMBER, WHITE
 from rig import animation, bone, save_rig
 from svg import circle, ellipse, gradient, group, part, path, polygon, rect, save, shadow, stroke
 
-from .forms import beam, boards, box, mirrored, planks, ring, solid, sparkle, star
+from .forms import beam, boards, box, mirrored, ring, solid, sparkle, star
 from .motion import cycle, hidden_part, squash, zoom
 from .props import coin, crystal, jewel
 from .tones import DARK, NIGHT, PINK, PLASTER, TEAL
@@ -146,7 +146,8 @@ def _royal_lid():
 
 
 def _myth_base():
-    scales = "".join(f"M{-half} {y}" + "q20 28 40 0" * (half // 20) for half, y in ((140, -104), (120, -78), (100, -52)))
+    rows = ((140, -104), (120, -78), (100, -52))
+    scales = "".join(f"M{-half} {y}" + "q20 28 40 0" * (half // 20) for half, y in rows)
     return [
         solid("M-162 -140H162Q160 -50 112 -18H-112Q-160 -50 -162 -140Z", NIGHT, line=8, shade=0.18),
         stroke(scales, TEAL.base, 4),
@@ -163,7 +164,8 @@ def _myth_base():
 
 def _myth_lid():
     wing = [
-        path("M-120 -176Q-140 -250 -192 -284Q-182 -250 -198 -224Q-180 -214 -194 -184Q-172 -184 -166 -156Z", TEAL.base, 7),
+        path("M-120 -176Q-140 -250 -192 -284Q-182 -250 -198 -224Q-180 -214 -194 -184Q-172 -184 -166 -156Z",
+             TEAL.base, 7),
         stroke("M-186 -222L-146 -196M-182 -268Q-150 -226 -138 -196", TEAL.light, 5),
     ]
     horn = solid("M-104 -224C-134 -256 -126 -298 -92 -322C-98 -286 -80 -266 -54 -254Z", GOLD, line=7)
@@ -174,7 +176,7 @@ def _myth_lid():
         mirrored(eye, beam("M-112 -224Q-66 -228 -30 -194", GOLD.base, 6, 4)),
         crystal(0, -214, 100),
         path("M-26 -226L0 -214L26 -226L0 -186Z", GOLD.base, 6),
-        mirrored([path(f"M{x - 15} -144l15 {length}l15 -{length}z", WHITE, 6) for x, length in ((-128, 46), (-84, 32))]),
+        mirrored([path(f"M{x - 15} -144l15 {fang}l15 -{fang}z", WHITE, 6) for x, fang in ((-128, 46), (-84, 32))]),
         _rim(-164, 172, GOLD, 24),
     ]
 
@@ -256,13 +258,17 @@ def _lid_tracks(opens, closes=None):
 
 
 def _animations():
-    rattle = {"rotate": cycle(0.28, 0, -5, 5, -5, 4), **squash([[0, 1], [0.24, 0.86], [0.36, 1.12], [0.6, 1, "OutBack"]])}
+    rattle = {
+        "rotate": cycle(0.28, 0, -5, 5, -5, 4),
+        **squash([[0, 1], [0.24, 0.86], [0.36, 1.12], [0.6, 1, "OutBack"]]),
+    }
+    twitch = {"rotate": cycle(1.6, 0, 0, 0, 0, 0, -1.5, 1.5, 0)}
     hop = {
         "y": [[0, 0], [0.06, 0], [0.2, -34, "OutQuad"], [0.34, 0, "InQuad"]],
         **squash([[0, 0.86], [0.16, 1.12], [0.36, 0.94], [0.46, 1], [0.64, 1], [0.69, 0.93], [0.75, 1]]),
     }
     return {
-        "idle": animation(1.6, chest=squash(cycle(1.6, 1, 1.03)), lid={"rotate": cycle(1.6, 0, 0, 0, 0, 0, -1.5, 1.5, 0)}),
+        "idle": animation(1.6, chest=squash(cycle(1.6, 1, 1.03)), lid=twitch),
         "open": animation(0.8, chest=rattle, **_lid_tracks(0.32)),
         "tap": animation(0.75, chest=hop, **_lid_tracks(0.08, 0.65)),
     }
@@ -285,7 +291,7 @@ def _save_skin(chest):
 def _save_stills(chest):
     glints = [sparkle(*spot) for spot in ((-104, -226, 28), (96, -240, 22), (40, -206, 16))]
     opened = [_raised_lid(chest), _treasure(chest), chest.base(), glints]
-    size = {COMMON: 0.6, RARE: 0.58}.get(chest, 0.54)
+    size = {COMMON: 0.6, RARE: 0.56}.get(chest, 0.54)
     for suffix, shapes in (("", closed(chest)), ("-open", opened)):
         picture = group(shadow(0, 0, 178, 16), shapes, at=(110, 188), scale=size)
         save(f"loot/{chest.name.lower()}{suffix}", (220, 200), picture)

@@ -75,7 +75,8 @@ def standing():
 
 def _load():
     return [
-        pennant(-222, -124, BLUE, 1.7),
+        stroke("M-222 -110V-160", INK, 8),
+        pennant(-222, -156, GOLD, 1.2),
         sack(-198, -96, 1.35),
         group(closed(RARE), at=(-112, -100), scale=0.36),
         [coin(x, y, 11) for x, y in ((-170, -122), (-48, -120))],

@@ -7,9 +7,10 @@ from svg import circle, ellipse, group, path, rect, save, shadow, stroke
 
 from .backdrops import HEIGHT, WIDTH, sky
 from .chests import EPIC, closed
-from .forms import beam, box, mirrored, planks, shingles, solid, sparkle, stripes
-from .nature import bush, cloud, scatter, tree
-from .props import barrel, bunting, coin, crate, door, flower_box, jewel, lantern, produce, sack, shield, sword, valance
+from .forms import beam, box, mirrored, planks, solid, sparkle, stripes
+from .nature import bush, cloud, tree
+from .props import (barrel, bunting, coin, crate, flower_box, jewel, lantern, potion, produce, sack, shield, sword,
+                    valance)
 from .tones import EARTH, LAMP, LIME, PINK, PLASTER, ROCK, SLATE, STRAW, TEAL, TILE
 from .village import lamp_post
 
@@ -93,30 +94,20 @@ def _merchant():
         mirrored(path("M0 -146C-24 -152 -34 -130 -60 -146C-54 -114 -14 -120 0 -134Z", WOOD.base, 4)),
         ellipse(0, -150, 14, 11, SKIN.shade, 4),
         path("M4 -246C-6 -290 24 -312 56 -306C40 -292 40 -262 4 -246Z", WHITE, 4),
-        solid("M-82 -196C-112 -290 112 -290 82 -196Q0 -226 -82 -196Z", MAGIC, line=0, shade=0.02),
-        path("M-82 -196C-112 -290 112 -290 82 -196Q0 -226 -82 -196Z", "none"),
+        solid("M-82 -196C-112 -290 112 -290 82 -196Q0 -226 -82 -196Z", MAGIC, shade=0.02),
         stroke("M-76 -226Q-40 -230 -6 -220M76 -226Q40 -230 6 -220M-50 -252Q-20 -246 0 -228", MAGIC.shade, 5),
         circle(0, -228, 17, GOLD.base, 4),
         circle(0, -228, 9, GEM.base, 3),
     ]
 
 
-def _potion(x, y, tone):
-    return group(
-        rect(-7, -58, 14, 12, TIMBER.light, 3, 3.5),
-        path("M-8 -48V-36C-34 -24 -24 0 -12 0H12C24 0 34 -24 8 -36V-48Z", tone.base, 4),
-        stroke("M-13 -14Q-14 -24 -7 -27", tone.light, 5),
-        at=(x, y),
-    )
-
-
 def _stall():
     return [
-        shadow(0, -4, 400, 32),
+        shadow(0, -4, 390, 32),
         solid(box(-300, -540, 300, -180), WOOD, planks(60), shade=0.1),
         rect(-298, -540, 596, 70, INK, 0, 0, opacity=0.3),
-        [rect(x, -364, 130, 14, TIMBER.light, 3, 4) for x in (-290,)],
-        [_potion(x, -366, tone) for x, tone in ((-256, RED), (-198, GREEN))],
+        rect(-290, -364, 130, 14, TIMBER.light, 3, 4),
+        [potion(x, -366, tone) for x, tone in ((-256, RED), (-198, GREEN))],
         [sword(232, -392, turn, 1.2) for turn in (-40, 40)],
         shield(232, -388, 1.3),
         [solid(box(x - 14, -540, x + 14, -10), TIMBER) for x in (-312, 312)],
@@ -140,7 +131,7 @@ def _stall():
         [rect(x, -222 - 11 * i, 38, 12, GOLD.base, 5, 3.5) for x, count in ((76, 2), (116, 4)) for i in range(count)],
         barrel(-346, 14, 2),
         produce(-246, 20, LIME, 1.6),
-        sack(344, 16, 2),
+        sack(340, 16, 2),
         [coin(x, y, 15) for x, y in ((282, 6), (252, 10), (268, -14))],
         [sparkle(*spot) for spot in ((276, -300, 17), (-158, -318, 13), (44, -690, 16))],
     ]

@@ -1,15 +1,15 @@
 """Plants, rocks and weather. Each stands on (x, y). They are kept to a few shapes: backdrops hold dozens."""
 
 from palette import GOLD, GRASS, LEAF, RED, TIMBER, WHITE, WOOD
-from svg import circle, ellipse, group, path, rect, shadow, stroke
+from svg import LINE, circle, ellipse, group, path, rect, shadow, stroke
 
 from .forms import beam, puff, steps
 from .tones import PINE, PINK, PLASTER, ROCK
 
 
-def _foliage(y, rx, ry, tone, lobes):
+def _foliage(y, rx, ry, tone, lobes, size):
     return [
-        path(puff(0, y, rx, ry, lobes, 12), tone.shade),
+        path(puff(0, y, rx, ry, lobes, 12), tone.shade, LINE / size),
         path(puff(-rx * 0.08, y - ry * 0.13, rx * 0.82, ry * 0.76, lobes, 12), tone.base, 0),
         path(puff(-rx * 0.3, y - ry * 0.42, rx * 0.32, ry * 0.22, 5), tone.light, 0),
     ]
@@ -18,8 +18,8 @@ def _foliage(y, rx, ry, tone, lobes):
 def tree(x, y, size=1, tone=LEAF, fruit=None):
     return group(
         shadow(4, 0, 58, 15),
-        path("M-20 2Q-9 -14 -11 -60H11Q9 -14 21 2Q0 8 -20 2Z", TIMBER.shade),
-        _foliage(-102, 72, 62, tone, 9),
+        path("M-20 2Q-9 -14 -11 -60H11Q9 -14 21 2Q0 8 -20 2Z", TIMBER.shade, LINE / size),
+        _foliage(-102, 72, 62, tone, 9, size),
         fruit and [circle(u, v, 8, fruit, 3) for u, v in ((-38, -88), (2, -72), (38, -98), (12, -126))],
         at=(x, y),
         scale=size,
@@ -41,7 +41,8 @@ def pine(x, y, size=1):
 
 def bush(x, y, size=1, blossom=None, tone=LEAF):
     return group(
-        _foliage(-20, 36, 24, tone, 7),
+        shadow(2, 0, 38, 9),
+        _foliage(-20, 36, 24, tone, 7, size),
         blossom and [circle(u, v, 5, blossom, 0) for u, v in ((-17, -14), (3, -29), (18, -16))],
         at=(x, y),
         scale=size,

@@ -3,13 +3,12 @@
 from palette import BLUE, GEM, GOLD, GREEN, INK, IRON, LEAF, MAGIC, PARCHMENT, RED, SAND, STONE, TIMBER, WHITE, WOOD
 from svg import circle, ellipse, group, path, rect, shadow, stroke
 
-from .forms import (arch, beam, boards, box, bricks, cone, drum, glow, mirrored, planks, ring, shingles, solid,
-                    sparkle, star)
+from .forms import arch, beam, boards, box, bricks, drum, glow, mirrored, planks, ring, shingles, solid, sparkle, star
 from .nature import bush, mushroom, pine
-from .props import (banner, campfire, crate, crystal, door, dummy, flame, lantern, log_pile, pennant, shield,
+from .props import (banner, campfire, crate, crystal, door, dummy, flame, lantern, log_pile, pennant, potion, shield,
                     spear_rack, sword, target, valance, window)
 from .stronghold import battlements
-from .tones import DARK, LAMP, LIME, MARBLE, NIGHT, PINK, PLASTER, ROCK, SLATE, TEAL, TILE, WATER
+from .tones import DARK, LAMP, LIME, MARBLE, NIGHT, PINK, PLASTER, ROCK, SLATE, STRAW, TEAL, WATER
 
 
 def _rose_window(x, y):
@@ -97,12 +96,12 @@ def relief_camp():
     return [
         shadow(0, 2, 164, 24),
         beam("M138 -6V-196", TIMBER.base, 5, 3),
-        stroke("M20 -200Q80 -168 138 -190"),
+        stroke("M-22 -214Q70 -166 138 -190"),
         solid("M62 -184L88 -181V-148L62 -152Z", GEM, line=3.5),
         solid("M98 -181L124 -185V-142L98 -138Z", PARCHMENT, line=3.5),
         solid("M40 -128H118L156 -4H40Z", TEAL, planks(28)),
         pennant(-30, -222, GREEN, 1.3),
-        stroke("M-130 -112L-160 6", SAND.shade, 4),
+        stroke("M-134 -112L-158 6", SAND.shade, 4),
         solid("M-124 -116H64L78 4H-138Z", PARCHMENT, planks(34), shade=0.16),
         path("M-30 -112Q-44 -44 -84 4H24Q-16 -44 -30 -112Z", DARK, 4),
         rect(-58, -26, 58, 14, GEM.light, 5, 3),
@@ -115,7 +114,8 @@ def relief_camp():
         _heart(-30, -155, 1, PINK.base),
         stroke("M-30 -160v12M-36 -154h12", WHITE, 4),
         crate(-128, 22),
-        [[rect(x - 3, -48, 6, 12, WHITE, 1, 3), circle(x, -30, 9, tone.base, 3)] for x, tone in ((-139, RED), (-117, GEM))],
+        potion(-140, -21, RED, 0.55),
+        potion(-115, -21, GEM, 0.55),
         campfire(104, 16, 0.9),
         solid("M76 -52C62 -6 146 -6 132 -52Z", IRON, line=4),
         ellipse(104, -52, 31, 8, GREEN.base, 4),
@@ -128,8 +128,8 @@ def hunters_hall():
     lodge = [
         solid("M-104 4L0 -226L104 4Z", TIMBER, boards(17)),
         mirrored(beam("M20 -274L-6 -226", TIMBER.light, 8)),
-        solid("M0 -250Q-44 -110 -136 -10L-100 0Q-34 -96 0 -198Z", LIME, shingles(20)),
-        solid("M0 -250Q44 -110 136 -10L100 0Q34 -96 0 -198Z", LEAF, shingles(20)),
+        solid("M0 -250Q-44 -110 -136 -10L-100 0Q-34 -96 0 -198Z", STRAW, shingles(20)),
+        solid("M0 -250Q44 -110 136 -10L100 0Q34 -96 0 -198Z", STRAW, shingles(20), shade=0.6),
         door(0, 4, 46, 68, LEAF, WOOD),
         beam("M-50 -86H50", WOOD.light, 8, 3),
         mirrored(antler, ellipse(19, -134, 9, 5, PLASTER.shade, 3)),
@@ -140,7 +140,7 @@ def hunters_hall():
     ]
     return [
         shadow(0, 2, 160, 24),
-        pine(104, -50, 0.95),
+        pine(100, -50, 0.95),
         pine(-116, -56, 0.72),
         group(lodge, at=(-14, 0)),
         log_pile(-122, 22),
@@ -185,8 +185,8 @@ def barracks():
         solid(box(-156, -140, 82, 4, 10), ROCK, bricks(), shade=0.14),
         battlements(-152, 78, -140, ROCK),
         solid("M-80 4V-168L-37 -192L6 -168V4Z", STONE, bricks(), shade=0.16),
-        [sword(-37, -134, turn, 1.15) for turn in (-42, 42)],
-        shield(-37, -130, 1.05),
+        [sword(-37, -140, turn, 1.3) for turn in (-42, 42)],
+        shield(-37, -128, 0.8),
         door(-37, 4, 50, 72, IRON, ROCK),
         [banner(x, -116, BLUE, 0.9) for x in (-114, 40)],
         spear_rack(-126, 22, 0.85),

@@ -133,6 +133,16 @@ def sack(x, y, size=1, tone=SAND):
     )
 
 
+def potion(x, y, tone, size=1):
+    return group(
+        rect(-7, -58, 14, 12, TIMBER.light, 3, 3.5),
+        path("M-8 -48V-36C-34 -24 -24 0 -12 0H12C24 0 34 -24 8 -36V-48Z", tone.base, 4),
+        stroke("M-13 -14Q-14 -24 -7 -27", tone.light, 5),
+        at=(x, y),
+        scale=size,
+    )
+
+
 def produce(x, y, tone, size=1):
     """A crate heaped with round things."""
     spots = ((-9, -38), (9, -39), (-18, -26), (0, -27), (18, -26))

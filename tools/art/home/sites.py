@@ -202,7 +202,8 @@ def _make_gift():
     )
     appear = animation(0.2, root=zoom([[0, 0], [0.2, 1, "OutBack"]]))
     parts = [(name, name) for name in ("halo", "box", "lid", "bow", "glints")]
-    save_rig("gift", bones, parts, {"default": "buildings/rig-gift"}, {APPEAR: appear, LOOP: loop, DISAPPEAR: disappear})
+    animations = {APPEAR: appear, LOOP: loop, DISAPPEAR: disappear}
+    save_rig("gift", bones, parts, {"default": "buildings/rig-gift"}, animations)
 
 
 def make():

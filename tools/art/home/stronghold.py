@@ -20,6 +20,10 @@ def _tower(x, top, bottom, radius, spire):
     ]
 
 
+def _corner_tower(x):
+    return [_tower(x, -168, 0, 46, 112), window(x, -84, 22, 38), path(arch(x, -30, 8, 26), DARK, 3)]
+
+
 def battlements(left, right, y, tone=STONE):
     """A parapet whose walkway is at y."""
     count = round((right - left - 22) / 34)
@@ -76,7 +80,7 @@ def stronghold():
         solid(box(-170, -112, 170, -4), STONE, bricks(), shade=0.14),
         battlements(-164, 164, -116),
         [banner(x, -94, RED) for x in (-104, 104)],
-        [[_tower(x, -168, 0, 46, 112), window(x, -84, 22, 38), path(arch(x, -30, 8, 26), DARK, 3)] for x in (-188, 188)],
+        [_corner_tower(x) for x in (-188, 188)],
         _gatehouse(),
         bush(-218, 20, 0.85, PINK.base),
         bush(-128, 14, 0.8, tone=LIME),

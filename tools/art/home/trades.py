@@ -1,11 +1,11 @@
 """The buildings that dig, store, feed and carry."""
 
 from palette import BLUE, GEM, GOLD, INK, IRON, MAGIC, PARCHMENT, RED, STEEL, STONE, TIMBER, WHITE, WOOD
-from svg import circle, ellipse, group, path, rect, shadow, stroke
+from svg import circle, group, path, rect, shadow, stroke
 
 from . import horse
 from .forms import arch, beam, boards, box, bricks, cone, drum, glow, planks, puff, shingles, solid, sparkle
-from .nature import bush, mushroom, rock
+from .nature import rock
 from .props import barrel, coin, crystal, door, flower_box, hay, jewel, lantern, produce, sack, smoke, wheel, window
 from .tones import DARK, LAMP, LIME, NIGHT, OCHRE, PINK, PLASTER, ROCK, SLATE, STRAW, TILE, WATER
 

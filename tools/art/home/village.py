@@ -4,7 +4,7 @@ import math
 from random import Random
 
 from palette import GOLD, GRASS, INK, LEAF, RED, SAND, STONE, TIMBER, WHITE
-from svg import circle, ellipse, gradient, group, path, rect, save, shadow, stroke
+from svg import circle, ellipse, group, path, rect, save, shadow, stroke
 
 from .forms import beam, boards, box, bricks, drum, flatten, puff, ring, solid
 from .nature import bush, fence, flowers, mushroom, patches, pine, rock, scatter, tree, tufts
@@ -45,11 +45,9 @@ def _is_open_grass(x, y):
 
 
 def _ground(random):
-    lawn = gradient("lawn", [(0, GRASS.shade), (0.3, GRASS.base), (1, "#8CCE5F")], line=(0, 0, 0, HEIGHT))
     whole = (0, 330, WIDTH, HEIGHT)
     return [
-        lawn,
-        rect(0, 0, WIDTH, HEIGHT, "url(#lawn)", line=0),
+        rect(0, 0, WIDTH, HEIGHT, GRASS.base, line=0),
         patches(random, scatter(random, 46, (0, 700, WIDTH, HEIGHT)), GRASS.light),
         tufts(scatter(random, 260, whole, _is_open_grass)),
         flowers(scatter(random, 150, whole, _is_open_grass)),
@@ -91,7 +89,8 @@ def _duck(x, y, size=1, colour=WHITE):
 
 
 def _stream():
-    ripples = "".join(f"M{x - 14:.0f} {y + (-14, 12, 0)[i % 3]:.0f}q14 7 30 0" for i, (x, y) in enumerate(flatten(STREAM)))
+    course = enumerate(flatten(STREAM))
+    ripples = "".join(f"M{x - 14:.0f} {y + (-14, 12, 0)[i % 3]:.0f}q14 7 30 0" for i, (x, y) in course)
     reeds = [(x, y) for left, y in ((214, 1536), (1196, 1462), (640, 1438)) for x in (left, left + 13, left + 25)]
     return [
         stroke(STREAM, EARTH.shade, 100),
@@ -177,15 +176,15 @@ def make():
         _field(1100, 2490, STRAW),
         fence(470, 630, 2560),
         fence(810, 970, 2560),
-        fence(180, 330, 1650),
-        fence(1130, 1280, 1668),
+        fence(150, 254, 1640),
+        fence(1190, 1294, 1668),
         _woods(random),
         tree(392, 560, 0.85, PINK),
         tree(1056, 556, 0.85, PINK),
-        [lamp_post(x, y) for x, y in ((566, 830), (864, 830), (590, 1610), (846, 1620))],
+        [lamp_post(x, y) for x, y in ((566, 830), (864, 830))],
         [bush(*each) for each in ((196, 1060, 1, PINK.base), (1246, 1080, 1, WHITE), (200, 2030, 1, GOLD.light),
-                                  (1240, 2040, 1.1, PINK.base), (70, 1620, 1.2), (1380, 1470, 1.2))],
-        [rock(*each) for each in ((130, 1530, 1), (1290, 1476, 0.9), (440, 1560, 0.6), (1000, 1440, 0.6))],
+                                  (1240, 2040, 1.1, PINK.base), (1380, 1470, 1.2))],
+        [rock(*each) for each in ((150, 1408, 0.8), (1290, 1476, 0.9), (440, 1560, 0.6), (1000, 1440, 0.6))],
         [mushroom(*each) for each in ((200, 640), (226, 652, 0.7), (1236, 1240), (214, 2150))],
         hay(1236, 2420),
     )
