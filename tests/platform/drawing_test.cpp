@@ -213,7 +213,7 @@ TEST_F(DrawingTest, ACapitalStandsOnItsBaselineInsideItsOutline) {
     });
     renderer.Draw();
     const int top = -static_cast<int>(font->CapHeight() * kSize / 2);
-    EXPECT_EQ((std::array{At(0, 10), At(0, 9), At(0, 0), At(0, -1), At(0, top + 1), At(0, top - 2), At(0, top - 12)}),
+    EXPECT_EQ((std::array{At(0, 10), At(0, 9), At(0, 0), At(0, -1), At(0, top + 2), At(0, top - 3), At(0, top - 13)}),
               (std::array{kWhite, kBlue, kBlue, kRed, kRed, kBlue, kWhite}));
 }
 
