@@ -11,10 +11,15 @@ class BoxCollider;
 class Node;
 class SpawnPool;
 
+/// What a component means to the walk that draws the tree, which has no time to ask for types.
+enum class StageRole : std::uint8_t { None, Graphic, Canvas, CanvasGroup, Clip, GreyOut };
+
 /// A piece of behaviour on a node. Make one with Node::Add and override the hooks it needs; node() is not yet there
 /// in its constructor. An exception that escapes a hook is reported as a fault.
 class Component : public Object {
 public:
+    Component() = default;
+
     Node& node() const { return *node_; }
 
     bool IsEnabled() const { return enabled_; }
@@ -24,6 +29,7 @@ public:
 
     /// Takes the component off its node: it is disabled and no longer found, and it is freed at the end of the frame.
     void Remove();
+    bool IsRemoved() const { return removed_; }
 
     /// Runs the routine up to its first wait. It ends when the node is deactivated, and on an inactive node it does
     /// not start.
@@ -55,6 +61,11 @@ public:
     virtual void AppFocused(bool /*focused*/) {}
     virtual void AppQuitting() {}
 
+    StageRole stageRole() const { return removed_ ? StageRole::None : stageRole_; }
+
+protected:
+    explicit Component(StageRole role) : stageRole_(role) {}
+
 private:
     friend class Node;
     friend class SceneTree;
@@ -66,6 +77,7 @@ private:
     void Call(const char* hookName, void (Component::*hook)());
 
     Node* node_ = nullptr;
+    StageRole stageRole_ = StageRole::None;
     std::vector<RoutineHandle> routines_;
     unsigned wantedTicks_ = kFirstFrame, listedTicks_ = 0;
     bool enabled_ = true, created_ = false, running_ = false, removed_ = false;

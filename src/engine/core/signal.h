@@ -9,6 +9,16 @@
 
 namespace engine {
 
+/// Calls a lambda, or a method on `owner`.
+template <class Owner, class Function, class... Args>
+void CallWithOwner([[maybe_unused]] Owner& owner, const Function& function, const Args&... args) {
+    if constexpr (std::is_member_function_pointer_v<Function>) {
+        (owner.*function)(args...);
+    } else {
+        function(args...);
+    }
+}
+
 /// A function with an owner. Calling it does nothing when it is empty or its owner is gone.
 ///
 ///     Callback<int> onPage{*this, [this](int page) { Show(page); }};
@@ -28,7 +38,7 @@ public:
 
     void operator()(Args... args) const {
         // Called on a copy, because the function may replace the callback that holds it.
-        if (*this) std::function(function_)(args...);
+        if (*this) std::function<void(Args...)>{function_}(args...);
     }
 
 private:

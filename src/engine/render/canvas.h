@@ -12,7 +12,7 @@ class Canvas : public Component {
 public:
     int sortingOrder;
 
-    explicit Canvas(int order = 0) : sortingOrder(order) {}
+    explicit Canvas(int order = 0) : Component(StageRole::Canvas), sortingOrder(order) {}
 };
 
 /// The root of a piece of interface: its node covers the screen, in canvas units, wherever the camera is.
@@ -20,7 +20,7 @@ class ScreenCanvas final : public Canvas {
 public:
     using Canvas::Canvas;
 
-    void Created() override { Fit(); }
+    void Created() override;
     void Fit();
 };
 
@@ -36,6 +36,8 @@ public:
     /// When off, the controls below swallow touches without answering them.
     bool interactable = true;
 
+    CanvasGroup() : Component(StageRole::CanvasGroup) {}
+
     /// Opaque and touchable, or neither.
     void SetShown(bool shown) {
         alpha = shown ? 1.f : 0.f;
@@ -46,12 +48,21 @@ public:
 Tween Fade(CanvasGroup& group, float alpha, float seconds);
 
 /// Hides what lies outside the node's rectangle from the eye and from touches.
-class Clip final : public Component {};
+class Clip final : public Component {
+public:
+    Clip() : Component(StageRole::Clip) {}
+};
 
 /// Takes the colour out of everything below it.
 class GreyOut final : public Component {
 public:
     float effectFactor = 0;
+
+    GreyOut() : Component(StageRole::GreyOut) {}
 };
+
+namespace detail {
+void FitScreenCanvases();
+}
 
 }  // namespace engine

@@ -24,6 +24,8 @@ public:
     /// touches without this.
     bool blocksTouches = false;
 
+    Graphic() : Component(StageRole::Graphic) {}
+
     virtual void Draw(Painter& painter) const = 0;
 };
 

@@ -1,20 +1,31 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/picture.h"
+#include "engine/render/stage.h"
 
 namespace engine {
+
+class Atlas;
+class DrawList;
+struct AtlasRegion;
 
 /// What a Graphic draws with, in its node's own space. The painter applies the node's transform, the opacity of its
 /// canvas groups and its clipping, and batches the quads.
 class Painter {
 public:
+    Painter(Atlas& atlas, DrawList& list) : atlas_(atlas), list_(list) {}
+
+    /// Fills the list with the running engine's frame.
+    void PaintFrame();
+
     /// The node's rectangle.
-    const Rect& rect() const;
+    const Rect& rect() const { return placement_.rect; }
     /// From the node's space to the world.
-    const Affine& toWorld() const;
+    const Affine& toWorld() const { return placement_.toWorld; }
 
     void Fill(const Rect& area, Color color);
     /// A four-cornered shape with a colour at each corner, given in order around it.
@@ -32,6 +43,25 @@ public:
     /// One character with the start of its baseline at `pen`. With `outline` (in ems) above 0, the character grown by
     /// that much instead.
     void DrawGlyph(char32_t character, Vec2 pen, float fontSize, Color color, float outline = 0);
+
+private:
+    using Rgba = std::array<std::uint8_t, 4>;
+
+    bool Shows(const Affine& toPixel, const Rect& area, Color color) const;
+    Rgba Ink(Color color, float grey = 0) const;
+    template <class Paint>
+    void WithRegions(const Picture& picture, float pixelsPerUnit, Color color, float grey, const Paint& paint);
+    void AddRegion(const AtlasRegion& region, const Affine& toPixel, const Rect& part, Rgba ink);
+
+    Atlas& atlas_;
+    DrawList& list_;
+    std::vector<Placed<Graphic>> graphics_;
+
+    // Of the graphic that is being drawn.
+    Placement placement_;
+    Affine toPixel_;
+    float pixelsPerUnit_ = 1;
+    Rect visiblePixels_;
 };
 
 }  // namespace engine

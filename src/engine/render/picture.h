@@ -21,6 +21,8 @@ struct Picture {
     Rect box;
     /// The borders of a nine-slice picture; all zero otherwise.
     Insets slices;
+    /// Equal for pictures with the same content, so that they share their pixels.
+    std::size_t hash = 0;
 
     Vec2 size() const { return box.size(); }
 };
@@ -29,5 +31,10 @@ struct Picture {
 /// picture, which is also a fault.
 const Picture* FindPicture(std::string_view name);
 bool PictureExists(std::string_view name);
+
+/// Throws when the text is not an SVG document with a size.
+Picture ParsePicture(std::string name, std::string svg);
+/// A document that stretches `part` of the picture's box over so many pixels.
+std::string FramedSvg(const Picture& picture, const Rect& part, int width, int height);
 
 }  // namespace engine

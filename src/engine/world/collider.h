@@ -22,6 +22,12 @@ public:
 
     void Enabled() override;
     void Disabled() override;
+
+private:
+    friend class Triggers;
+
+    /// Counts up with each box that is enabled, and is 0 while this one is not running.
+    std::uint32_t serial_ = 0;
 };
 
 /// The running boxes that hold the point, in the order they were enabled.

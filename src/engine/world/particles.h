@@ -1,10 +1,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/render/graphic.h"
 
 namespace engine {
+
+struct Picture;
 
 /// How an emitter throws its particles. Lengths are in canvas units; a Span is drawn at random for each particle.
 struct ParticleStyle {
@@ -42,12 +45,26 @@ public:
     /// Lets the particles in flight finish.
     void Stop();
     void Clear();
-    int Count() const;
+    int Count() const { return static_cast<int>(particles_.size()); }
 
     void Enabled() override;
     void Disabled() override;
     void LateFrame() override;
     void Draw(Painter& painter) const override;
+
+private:
+    struct Particle {
+        Vec2 position, velocity;
+        float size, rotation, spin, life, age;
+    };
+
+    void Throw(int count);
+
+    const Picture* picture_ = nullptr;
+    std::vector<Particle> particles_;
+    bool emitting_ = false;
+    /// The fraction of a particle that the rate has earned so far.
+    float owed_ = 0;
 };
 
 /// A ribbon that follows its node through the world, narrowing and fading towards its tail.
@@ -62,6 +79,15 @@ public:
     void Disabled() override;
     void LateFrame() override;
     void Draw(Painter& painter) const override;
+
+private:
+    struct Point {
+        Vec2 position;
+        float age;
+    };
+
+    /// From the tail to the head.
+    std::vector<Point> points_;
 };
 
 }  // namespace engine

@@ -7,6 +7,10 @@
 
 namespace engine {
 
+struct Rig;
+struct RigAnimation;
+struct RigSkin;
+
 enum class Playback { Once, Loop };
 
 /// An animated rig from assets/rigs (see docs/art.md), standing on its node's origin and measured in canvas units.
@@ -36,6 +40,19 @@ public:
 
     void LateFrame() override;
     void Draw(Painter& painter) const override;
+
+private:
+    struct Cue {
+        const RigAnimation* animation = nullptr;
+        Playback playback = Playback::Once;
+    };
+
+    const RigAnimation* Require(std::string_view animation) const;
+
+    const Rig* rig_ = nullptr;
+    const RigSkin* skin_ = nullptr;
+    Cue current_, next_;
+    float time_ = 0;
 };
 
 bool RigExists(std::string_view name);

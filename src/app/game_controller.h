@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "app/singleton.h"
+
+namespace game {
+
+class CurrencyEffect;
+
+/// The hub that the loading scene makes and that stays for the whole run. It holds the services and starts them.
+class GameController final : public MonoSingleton<GameController> {
+public:
+    /// The current scene's reward fly-in, which puts itself here.
+    Ref<CurrencyEffect> currencyEffect;
+
+    /// The player's id with an online service. There is none, so it stays empty.
+    std::string playerId;
+    /// A battle has put a pack into a loot slot, and the home scene has yet to show it arriving.
+    bool isClaimNewLoot = false;
+    /// The home scene has already waited for the loading screen's tap.
+    bool isLoadingHide = false;
+
+    void Initiate() override;
+    void FirstFrame() override;
+
+private:
+    void InitControllers();
+};
+
+}  // namespace game

@@ -1,0 +1,145 @@
+#include "engine/render/stage.h"
+
+#include <limits>
+#include <utility>
+
+#include "engine/core/scenes.h"
+#include "engine/render/canvas.h"
+#include "engine/render/graphic.h"
+#include "engine/ui/touch.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kFar = std::numeric_limits<float>::max();
+constexpr Rect kUnclipped{Vec2{-kFar}, Vec2{kFar}};
+
+/// Applies what the node's components do to it and to all below it. False when a canvas switches it all off.
+bool Inherit(const Node& node, Placement& placement) {
+    bool clips = false;
+    for (const auto& component : node.components()) {
+        const StageRole role = component->stageRole();
+        if (role == StageRole::None || role == StageRole::Graphic) continue;
+        if (!component->IsEnabled()) {
+            if (role == StageRole::Canvas) return false;
+        } else if (role == StageRole::Canvas) {
+            placement.sortingOrder = static_cast<const Canvas&>(*component).sortingOrder;
+            placement.clip = kUnclipped;
+        } else if (role == StageRole::CanvasGroup) {
+            const auto& group = static_cast<const CanvasGroup&>(*component);
+            placement.alpha *= Clamp01(group.alpha);
+            placement.takesTouches &= group.blocksTouches;
+            placement.interactable &= group.interactable;
+        } else if (role == StageRole::GreyOut) {
+            placement.grey = std::max(placement.grey, static_cast<const GreyOut&>(*component).effectFactor);
+        } else {
+            clips = true;
+        }
+    }
+    if (clips) placement.clip = placement.VisibleRect();
+    return true;
+}
+
+/// Visits the active nodes in tree order. `visit` answers whether to go on below a node.
+template <class Visit>
+void Walk(const Node& node, const Placement& parent, const Visit& visit) {
+    Placement placement = parent;
+    placement.toWorld = parent.toWorld * node.ToParent(parent.rect);
+    placement.rect = node.LocalRect(parent.rect);
+    if (!Inherit(node, placement) || !visit(node, placement)) return;
+    for (const auto& child : node.children()) {
+        if (child->IsActive()) Walk(*child, placement, visit);
+    }
+}
+
+Graphic* AsGraphic(Component& component) {
+    return component.stageRole() == StageRole::Graphic ? static_cast<Graphic*>(&component) : nullptr;
+}
+
+/// Gathers items in tree order and leaves them in drawing order.
+template <class T>
+class Gatherer {
+public:
+    explicit Gatherer(std::vector<Placed<T>>& items) : items_(items) {
+        keys_.reserve(items_.size());
+        items_.clear();
+    }
+
+    void Add(T& item, const Placement& placement, const Graphic* graphic) {
+        const int order = graphic ? graphic->sortingOrder.value_or(placement.sortingOrder) : placement.sortingOrder;
+        const float depth = -placement.toWorld.origin.y;
+        const bool byHeight = graphic && graphic->sortByHeight && std::isfinite(depth);
+        keys_.push_back({order, byHeight ? depth : -kFar, items_.size()});
+        items_.push_back({&item, placement});
+        items_.back().placement.sortingOrder = order;
+    }
+
+    void Sort() {
+        if (std::is_sorted(keys_.begin(), keys_.end())) return;
+        std::stable_sort(keys_.begin(), keys_.end());
+        // The items are large, so each is moved once, along the cycles of the permutation.
+        for (std::size_t start = 0; start < keys_.size(); ++start) {
+            if (keys_[start].index == start) continue;
+            const Placed<T> first = items_[start];
+            for (std::size_t to = start;;) {
+                const std::size_t from = std::exchange(keys_[to].index, to);
+                items_[to] = from == start ? first : items_[from];
+                if (from == start) break;
+                to = from;
+            }
+        }
+    }
+
+private:
+    struct Key {
+        int order;
+        float depth;
+        std::size_t index;
+
+        bool operator<(const Key& o) const { return order != o.order ? order < o.order : depth < o.depth; }
+    };
+
+    std::vector<Placed<T>>& items_;
+    std::vector<Key> keys_;
+};
+
+}  // namespace
+
+bool Placement::Contains(Vec2 worldPoint) const {
+    if (rect.IsEmpty() || clip.IsEmpty() || !toWorld.IsInvertible()) return false;
+    return clip.Contains(worldPoint) && rect.Contains(toWorld.Inverse() * worldPoint);
+}
+
+void Stage::CollectGraphics(std::vector<Placed<Graphic>>& graphics) {
+    Gatherer gatherer(graphics);
+    Walk(Scenes::Root(), {.clip = kUnclipped}, [&](const Node& node, const Placement& placement) {
+        if (placement.alpha <= 0) return false;
+        for (const auto& component : node.components()) {
+            Graphic* graphic = AsGraphic(*component);
+            if (graphic && graphic->IsRunning()) gatherer.Add(*graphic, placement, graphic);
+        }
+        return true;
+    });
+    gatherer.Sort();
+}
+
+std::vector<Placed<Component>> Stage::CollectTouchables() {
+    std::vector<Placed<Component>> touchables;
+    Gatherer gatherer(touchables);
+    Walk(Scenes::Root(), {.clip = kUnclipped}, [&](const Node& node, const Placement& placement) {
+        if (!placement.takesTouches) return false;
+        for (const auto& component : node.components()) {
+            if (!component->IsRunning()) continue;
+            const Graphic* graphic = AsGraphic(*component);
+            if (graphic ? graphic->blocksTouches : dynamic_cast<TouchTarget*>(component.get()) != nullptr) {
+                gatherer.Add(*component, placement, graphic);
+            }
+        }
+        return true;
+    });
+    gatherer.Sort();
+    return touchables;
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#include "engine/world/camera.h"
+
+#include "engine/core/screen.h"
+
+namespace engine {
+
+float Camera::OrthographicSize() const {
+    return Screen::WorldRect().size().y / 2;
+}
+
+void Camera::Enabled() {
+    LateFrame();
+}
+
+void Camera::LateFrame() {
+    Screen::LookAt(node().WorldPosition());
+}
+
+void Camera::Disabled() {
+    Screen::LookAt(Vec2{0});
+}
+
+}  // namespace engine
