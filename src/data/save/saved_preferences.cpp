@@ -3,14 +3,13 @@
 #include <charconv>
 
 #include "app/constant.h"
+#include "app/utils.h"
 #include "data/data_manager.h"
 #include "engine/storage/preferences.h"
 
 namespace game {
 
 namespace {
-
-constexpr std::string_view kTimeInstallGame = "TIME_INSTALL_GAME";
 
 void StoreDate(std::string_view key, DateTime time) {
     Preferences::SetString(key, std::to_string(time.ToBinary()));
@@ -71,11 +70,11 @@ void DataManager::SetLastTimeClaimGoldMine(DateTime time) {
 }
 
 DateTime DataManager::TimeInstallGame() {
-    return ReadDate(kTimeInstallGame);
+    return ReadDate(StringHelper::TIME_INSTALL_GAME);
 }
 
 void DataManager::SetTimeInstallGame(DateTime time) {
-    WriteDate(kTimeInstallGame, time);
+    WriteDate(StringHelper::TIME_INSTALL_GAME, time);
 }
 
 DateTime DataManager::TimeWatchAdUpgradeGemMine() {
