@@ -49,9 +49,9 @@ std::vector<Ref<BaseData>> AddModules(Node& node) {
 
 void DataManager::OnInit() {
     if (listData.empty()) {
-        listData = AddModules<DataCurrency, DataPlayer, DataMap, DataStage, DataEnemy, DataTutorial, DataExarch,
-                              DataSolider, DataLoot, DataBuilding, DataDailyReward, DataDailyShop,
-                              DataSoliderDailyShop>(node());
+        listData =
+            AddModules<DataCurrency, DataPlayer, DataMap, DataStage, DataEnemy, DataTutorial, DataExarch, DataSolider,
+                       DataLoot, DataBuilding, DataDailyReward, DataDailyShop, DataSoliderDailyShop>(node());
     }
     for (const auto& module : listData) {
         if (FindData(module->GetName())) continue;

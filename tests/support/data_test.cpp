@@ -1,5 +1,6 @@
 #include "support/data_test.h"
 
+#include "app/application_start.h"
 #include "app/observer.h"
 
 namespace test {
@@ -20,6 +21,7 @@ void DataTest::RelaunchWith(std::string_view key, std::string_view json) {
 }
 
 void DataTest::Launch() {
+    game::ApplicationStart::OnStartBeforeSceneLoad();
     game::LoadTables();
     scene().AddChild("Observer").Add<game::Observer>();
     scene().AddChild("DataManager").Add<game::DataManager>();

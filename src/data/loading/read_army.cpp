@@ -76,10 +76,12 @@ CharacterVisualData ReadVisual(const Cell& row) {
     CharacterVisualData visual;
     visual.type = row["type"].Enum<CharacterType>();
     const bool soldier = IsSoldier(visual.type);
-    visual.skillIconList = row["skillIconList"].List(&Cell::Picture, soldier ? kSkillsPerSoldier : 1, kSkillsPerSoldier);
+    visual.skillIconList =
+        row["skillIconList"].List(&Cell::Picture, soldier ? kSkillsPerSoldier : 1, kSkillsPerSoldier);
     const int skills = CountOf(visual.skillIconList);
-    visual.lockSkillIconList =
-        row.Has("lockSkillIconList") ? row["lockSkillIconList"].List(&Cell::Picture, skills, skills) : visual.skillIconList;
+    visual.lockSkillIconList = row.Has("lockSkillIconList")
+                                   ? row["lockSkillIconList"].List(&Cell::Picture, skills, skills)
+                                   : visual.skillIconList;
     visual.skillNameList = row["skillNameList"].List(&Cell::TextKey, skills, skills);
     visual.skeletonData = row["skeletonData"].Rig();
     visual.avt = row["avt"].List(&Cell::Picture, kLevelBrackets, kLevelBrackets);

@@ -105,7 +105,8 @@ private:
         table.buildingType = file["buildingType"].EnumEqualTo(type);
         table.icon = file["icon"].Picture();
         const Cell info = file["buildingInfo"];
-        table.buildingInfo = {info["Name"].TextKey(), info["Info"].TextKey(), info["Description"].TextKey(), info["Sound"].Sound()};
+        table.buildingInfo = {info["Name"].TextKey(), info["Info"].TextKey(), info["Description"].TextKey(),
+                              info["Sound"].Sound()};
 
         maxLevels_[type] = table.MaxLevel();
         const Cell condition = file["levels"].Items().at(table.MaxLevel())["Condition"];

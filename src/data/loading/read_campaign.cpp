@@ -38,7 +38,8 @@ TurnConfigData ReadTurn(const Cell& row, int position, const EnemyConfig& enemie
 
     int sent = 0;
     for (const int mask : turn.lineup) sent += std::popcount(static_cast<unsigned>(mask));
-    row["lineup"].Require(sent >= turn.numberenemy, "holds fewer enemies than numberenemy, so its wave would never end");
+    row["lineup"].Require(sent >= turn.numberenemy,
+                          "holds fewer enemies than numberenemy, so its wave would never end");
     return turn;
 }
 
@@ -73,8 +74,9 @@ void ReadCampaignTables(TableSet& tables) {
             .stageidlist = ReadPositions(row["stageidlist"], stages),
             .enemyidlist = row["enemyidlist"].List([&](const Cell& enemy) { return ReadEnemyId(enemy, enemies); })};
     });
-    tables.Add<MapVisualDataConfig>().dataList =
-        maps.Rows([](const Cell& row) { return MapVisualData{row["sprite"].Picture(), row["background"].Picture()}; });
+    tables.Add<MapVisualDataConfig>().dataList = maps.Rows([](const Cell& row) {
+        return MapVisualData{row["sprite"].Picture(), row["background"].Picture()};
+    });
 }
 
 }  // namespace game

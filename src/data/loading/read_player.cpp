@@ -27,12 +27,14 @@ void ReadPlayerTables(TableSet& tables) {
     const auto& currencies = tables.Add<CurrencyConfig>().dataArray = file.Rows(ReadCurrency);
     RequireOneEach(file.root(), currencies, &CurrencyConfigData::type, kCurrencies);
 
-    tables.Add<PlayerLevelDatabase>().PlayerLevelDatas = tables.Open("player-levels").Rows(ReadPlayerLevel, kMaxPlayerLevel);
+    tables.Add<PlayerLevelDatabase>().PlayerLevelDatas =
+        tables.Open("player-levels").Rows(ReadPlayerLevel, kMaxPlayerLevel);
     tables.Add<PopupTutorialConfig>().dataList = tables.Open("tutorial-pages").Rows(ReadTutorialPage);
 
     const TableFile languages = tables.Open("languages");
-    tables.Add<LanguageSpriteDictionary>() = {languages.Rows([](const Cell& row) { return row["language"].Language(); }),
-                                              languages.Rows([](const Cell& row) { return row["flag"].Picture(); })};
+    tables.Add<LanguageSpriteDictionary>() = {
+        languages.Rows([](const Cell& row) { return row["language"].Language(); }),
+        languages.Rows([](const Cell& row) { return row["flag"].Picture(); })};
 }
 
 }  // namespace game

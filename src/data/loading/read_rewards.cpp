@@ -83,7 +83,9 @@ SoldierRarity ReadRarity(const Cell& row) {
 }
 
 LootPack ReadLootPack(const Cell& row) {
-    const auto chance = [](const Cell& item) { return NewSoldierInLoot{ReadRarity(item), item["percent"].Int(0, 100)}; };
+    const auto chance = [](const Cell& item) {
+        return NewSoldierInLoot{ReadRarity(item), item["percent"].Int(0, 100)};
+    };
     const auto grant = [](const Cell& item) { return ExpSoldierInLoot{ReadRarity(item), item["amount"].Int(1)}; };
     return {.type = ReadLootType(row["type"]),
             .tittle = row["tittle"].TextKey(),
@@ -134,8 +136,9 @@ void ReadLogin(TableSet& tables) {
                                    file["daily"].List(ReadLoginDay, kDays, kDays)};
 
     auto& sprites = tables.Add<DailyRewardVisualConfig>().dataList;
-    sprites = file["sprites"].List(
-        [](const Cell& row) { return DailyRewardVisualData{row["type"].Enum<AllReward>(), row["sprite"].Picture()}; });
+    sprites = file["sprites"].List([](const Cell& row) {
+        return DailyRewardVisualData{row["type"].Enum<AllReward>(), row["sprite"].Picture()};
+    });
     RequireOneEach(file["sprites"], sprites, &DailyRewardVisualData::type, EnumValues<AllReward>());
 }
 
@@ -161,7 +164,8 @@ void ReadShop(TableSet& tables) {
     auto& storePacks = tables.Add<IAPDatabase>().packItems;
     storePacks = file["storePacks"].List([&](const Cell& row) {
         row["shortID"].Require(products.insert(row["shortID"].Text()).second, "is that of an earlier pack");
-        return IAPPack{ReadPack(row), row["productType"].Enum<ProductType>(), row["shortID"].Text(), row["defaultPrice"].Text()};
+        return IAPPack{ReadPack(row), row["productType"].Enum<ProductType>(), row["shortID"].Text(),
+                       row["defaultPrice"].Text()};
     });
     RequireOneEach(file["storePacks"], storePacks, &Pack::type, ValuesBetween(IapType::GEM_1, IapType::GEM_OF_MINE_1));
 

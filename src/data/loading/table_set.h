@@ -36,7 +36,8 @@ inline constexpr int kLongestTimerSeconds = 24 * 60 * 60 - 1;
 template <class Rows, class Field, class Values>
 void RequireOneEach(const Cell& list, const Rows& rows, Field field, const Values& wanted) {
     for (const auto value : wanted) {
-        const auto count = std::count_if(rows.begin(), rows.end(), [&](const auto& row) { return row.*field == value; });
+        const auto count =
+            std::count_if(rows.begin(), rows.end(), [&](const auto& row) { return row.*field == value; });
         if (count != 1) list.Fail(fmt::format("needs one row for {} and has {}", NameOf(value), count));
     }
 }

@@ -1,6 +1,5 @@
 #include "data/modules/data_building.h"
 
-
 namespace game {
 
 using Constant::BuildingState;

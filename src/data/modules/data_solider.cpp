@@ -144,7 +144,8 @@ void DataSolider::RemoveTeam(CharacterType type) {
 }
 
 std::vector<CharacterType> DataSolider::GetUnLockList(Constant::SoldierRarity soldierRarity) const {
-    return KindsWhere([&](const auto& row) { return row.rariry == static_cast<int>(soldierRarity) && IsUnLock(row.index); });
+    return KindsWhere(
+        [&](const auto& row) { return row.rariry == static_cast<int>(soldierRarity) && IsUnLock(row.index); });
 }
 
 std::vector<CharacterType> DataSolider::GetLockList() const {
@@ -152,12 +153,14 @@ std::vector<CharacterType> DataSolider::GetLockList() const {
 }
 
 std::vector<CharacterType> DataSolider::GetLockList(Constant::SoldierRarity soldierRarity) const {
-    return KindsWhere([&](const auto& row) { return row.rariry == static_cast<int>(soldierRarity) && !IsUnLock(row.index); });
+    return KindsWhere(
+        [&](const auto& row) { return row.rariry == static_cast<int>(soldierRarity) && !IsUnLock(row.index); });
 }
 
 void DataSolider::UpdateData() {
     const auto& soldiers = DataConfig().dataArray;
-    for (auto i = dataSave_.dataList.size(); i < soldiers.size(); ++i) dataSave_.dataList.push_back(NewRow(soldiers[i].index));
+    for (auto i = dataSave_.dataList.size(); i < soldiers.size(); ++i)
+        dataSave_.dataList.push_back(NewRow(soldiers[i].index));
     OnDataChange();
 }
 

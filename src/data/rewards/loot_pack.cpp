@@ -74,7 +74,9 @@ int LootPack::GetPercentNewSoldierInLoots(Constant::SoldierRarity rarity) const 
 
 const LootPack* LootShopDatabase::GetLootPack(Constant::LootType typePack) const {
     const auto* pack = FindRow(packItems, &LootPack::type, typePack);
-    if (!pack) Log::Info("{}", Utilities::StringColor(Constant::ColorString::red, fmt::format(" Can't get GetLootPack {0}", NameOf(typePack))));
+    if (!pack)
+        Log::Info("{}", Utilities::StringColor(Constant::ColorString::red,
+                                               fmt::format(" Can't get GetLootPack {0}", NameOf(typePack))));
     return pack;
 }
 

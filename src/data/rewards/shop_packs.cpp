@@ -18,7 +18,9 @@ std::string CounterKey(Constant::IapType type) {
 template <class Kind>
 const Kind* FindPack(const std::vector<Kind>& packs, Constant::IapType type, std::string_view name) {
     const Kind* pack = FindRow(packs, &Pack::type, type);
-    if (!pack) Log::Info("{}", Utilities::StringColor(Constant::ColorString::red, fmt::format(" Can't get {} {}", name, NameOf(type))));
+    if (!pack)
+        Log::Info("{}", Utilities::StringColor(Constant::ColorString::red,
+                                               fmt::format(" Can't get {} {}", name, NameOf(type))));
     return pack;
 }
 

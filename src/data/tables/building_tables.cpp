@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-
 namespace game {
 
 namespace {
@@ -34,7 +33,8 @@ const BuildingTable& BuildingTableOf(Constant::BuildingType type) {
 
 BuildingFigures MainHouseDatabase::Figures(int level) const {
     const auto& row = Row(level);
-    return {CurrencyType::Gold, row.goldRequired, row.maxStaminaStorage, Row(level + 1).maxStaminaStorage - row.maxStaminaStorage};
+    return {CurrencyType::Gold, row.goldRequired, row.maxStaminaStorage,
+            Row(level + 1).maxStaminaStorage - row.maxStaminaStorage};
 }
 
 BuildingFigures GoldMineDatabase::Figures(int level) const {
