@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/game_tables.h"
 #include "app/singleton.h"
 
 namespace game {
@@ -9,7 +10,7 @@ namespace game {
 class CurrencyEffect;
 
 /// The hub that the loading scene makes and that stays for the whole run. It holds the services and starts them.
-class GameController final : public MonoSingleton<GameController> {
+class GameController final : public MonoSingleton<GameController>, public GameTables {
 public:
     /// The current scene's reward fly-in, which puts itself here.
     Ref<CurrencyEffect> currencyEffect;

@@ -19,4 +19,9 @@ constexpr bool IsSoldier(CharacterType type) {
     return type >= CharacterType::Fighter && type < CharacterType::Leroy;
 }
 
+/// The estimate by which the map screens compare soldiers with enemies.
+constexpr float CombatStrength(float damage, float hp, int range) {
+    return damage + hp * 0.075f + static_cast<float>(range) * 0.85f;
+}
+
 }  // namespace game

@@ -7,7 +7,7 @@
 
 namespace test {
 
-/// A running engine with the event bus, the game's own tables and the DataManager, on a first run.
+/// A running engine with both buses, the game's own tables and the DataManager, on a first run.
 class DataTest : public EngineTest {
 protected:
     DataTest();

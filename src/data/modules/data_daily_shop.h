@@ -16,6 +16,8 @@ struct DailyShopSaveData {
 };
 
 struct DailyShopSave final : BaseDataSave {
+    static constexpr int kRefreshesPerDay = 6;
+
     std::vector<DailyShopSaveData> dailyShopSaveDatas;
     /// When the cards were last drawn.
     DateTime currentDay;

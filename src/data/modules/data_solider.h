@@ -34,6 +34,9 @@ public:
     static constexpr std::string_view kName = "DataSolider";
     DataSolider() : SavedData(kName, SavingKey::SOLIDER) {}
 
+    /// The slots of the line-up. The screens keep to it, and a saved line-up is cut to it.
+    static constexpr int kTeamSize = 4;
+
     int maxLevel = kMaxSoldierLevel;
 
     const SoliderConfig& DataConfig() const { return Table<SoliderConfig>(); }

@@ -20,6 +20,9 @@ struct ExpSoldierInLoot {
 
 /// A chest of random rewards: gold, chances of a new soldier, and experience for soldiers already owned.
 struct LootPack {
+    /// What the tutorial's pack gives towards the first Fighter upgrade.
+    static constexpr int kTutorialGold = 50, kTutorialExp = 10;
+
     Constant::LootType type = Constant::LootType::Common;
     /// A text key.
     std::string tittle;

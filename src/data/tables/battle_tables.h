@@ -96,9 +96,4 @@ struct ExarchConfig {
     std::vector<ExarchConfigData> dataArray;
 };
 
-/// The estimate by which the map screens compare soldiers with enemies.
-constexpr float CombatStrength(float damage, float hp, int range) {
-    return damage + hp * 0.075f + static_cast<float>(range) * 0.85f;
-}
-
 }  // namespace game

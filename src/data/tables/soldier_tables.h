@@ -47,6 +47,8 @@ struct CharacterVisualData {
     CharacterType type = CharacterType::None;
     /// In the order the skills unlock. The locked icons are the same pictures unless the table names others.
     std::vector<std::string> skillIconList, lockSkillIconList;
+    /// The text keys of the skills' names.
+    std::vector<std::string> skillNameList;
     /// The rig.
     std::string skeletonData;
     /// The portraits of levels 1 to 4, 5 to 9, and 10 and up.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <any>
 #include <stdexcept>
+#include <typeinfo>
 
 namespace game {
 
@@ -13,9 +15,14 @@ public:
 /// Reads and checks every table of assets/tables, once per run. Throws a TableError.
 void LoadTables();
 
+/// Loads the tables if need be.
+const std::any& FindTable(const std::type_info& type);
+
 /// The authored table of that class: `Table<MapConfig>().dataArray.at(2)`. It lives as long as the engine does.
 /// Pictures and rigs are held by name.
 template <class T>
-const T& Table();
+const T& Table() {
+    return std::any_cast<const T&>(FindTable(typeid(T)));
+}
 
 }  // namespace game

@@ -1,0 +1,125 @@
+#include "data/data_manager.h"
+
+#include "app/settings.h"
+#include "app/utils.h"
+#include "data/modules/data_building.h"
+#include "data/modules/data_currency.h"
+#include "data/modules/data_daily_reward.h"
+#include "data/modules/data_daily_shop.h"
+#include "data/modules/data_enemy.h"
+#include "data/modules/data_exarch.h"
+#include "data/modules/data_loot.h"
+#include "data/modules/data_map.h"
+#include "data/modules/data_player.h"
+#include "data/modules/data_solider.h"
+#include "data/modules/data_stage.h"
+#include "data/modules/data_tutorial.h"
+#include "data/save/record_mapper.h"
+#include "engine/storage/save_store.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kSecondsBetweenLoads = 0.1f;
+
+const SaveStore& Store() {
+    struct RecordStore {
+        SaveStore store{GetSettings().savePassword};
+    };
+    return RunState<RecordStore>().store;
+}
+
+std::string IdentifierOf(std::string_view key) {
+    return fmt::format(DataManager::BASE_DATA_IDENTIFIER, key);
+}
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view kSpace = " \t\r\n\f\v";
+    const auto first = text.find_first_not_of(kSpace);
+    return first == text.npos ? "" : text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
+
+template <class... Modules>
+std::vector<Ref<BaseData>> AddModules(Node& node) {
+    return {Ref<BaseData>(node.Add<Modules>())...};
+}
+
+}  // namespace
+
+void DataManager::OnInit() {
+    if (listData.empty()) {
+        listData =
+            AddModules<DataCurrency, DataPlayer, DataMap, DataStage, DataEnemy, DataTutorial, DataExarch, DataSolider,
+                       DataLoot, DataBuilding, DataDailyReward, DataDailyShop, DataSoliderDailyShop>(node());
+    }
+    for (const auto& module : listData) {
+        if (FindData(module->GetName())) continue;
+        module->LoadData();
+        dicData_.push_back(module);
+    }
+}
+
+Routine DataManager::LoadAllData() {
+    for (const auto& module : listData) {
+        module->LoadData();
+        co_await Seconds(kSecondsBetweenLoads);
+    }
+    isLoaded = true;
+}
+
+BaseData* DataManager::FindData(std::string_view name) const {
+    for (const auto& module : dicData_) {
+        if (module->GetName() == name) return module.get();
+    }
+    return nullptr;
+}
+
+const EnemyConfigData* DataManager::GetEnemyData(std::string_view id) const {
+    const auto* enemy = FindRow(Table<EnemyConfig>().dataArray, &EnemyConfigData::id, Trimmed(id));
+    if (!enemy) Log::Error("Miss Enemy {}", id);
+    return enemy;
+}
+
+bool DataManager::ReadRecord(std::string_view key, BaseDataSave& into) {
+    const SaveStore& store = Store();
+    const std::string identifier = IdentifierOf(key);
+    try {
+        const auto text = store.Load(identifier);
+        return text && RecordMapper::Read(*text, into);
+    } catch (const std::exception& error) {
+        Utils::Log(error);
+        Guarded("Setting a damaged record aside", [&] { store.SetAside(identifier); });
+        return false;
+    }
+}
+
+void DataManager::SaveData(std::string_view key, BaseDataSave& dataSave) {
+    Guarded(fmt::format("Saving {}", key), [&] { WriteRecordJson(key, RecordMapper::Write(dataSave)); });
+}
+
+void DataManager::SaveDataAll() {
+    Guarded("Before saving", [this] { beforeSave(); });
+    for (const auto& module : listData) {
+        // A module that never got to load holds an empty record, which must not replace the player's.
+        if (FindData(module->GetName())) module->SaveData();
+    }
+}
+
+void DataManager::SaveOncePerTrip(bool leaving) {
+    const bool alreadySaved = std::exchange(isCalling_, leaving);
+    if (leaving && !alreadySaved) SaveDataAll();
+}
+
+std::optional<std::string> DataManager::RecordJson(std::string_view key) const {
+    for (const auto& module : dicData_) {
+        if (module->record() && module->savingKey() == key) return RecordMapper::Write(*module->record());
+    }
+    return std::nullopt;
+}
+
+void DataManager::WriteRecordJson(std::string_view key, std::string_view json) {
+    Store().Save(IdentifierOf(key), json);
+}
+
+}  // namespace game

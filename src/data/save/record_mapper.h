@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "data/rows.h"
+#include "engine/storage/date_time.h"
+
+namespace game {
+
+struct BaseDataSave;
+
+/// Carries a record's fields to or from its JSON text. A record names each field once, in its Map:
+///
+///     field("level", level);
+///
+/// In reading, a member that is missing or null leaves its field as it is, a number stops at the limits of its type,
+/// and an unknown name becomes a value that IsNamed refuses, for the module to repair.
+class RecordMapper final {
+public:
+    static std::string Write(BaseDataSave& record);
+    /// False for the text "null". Throws when the text is not a record of this shape.
+    static bool Read(std::string_view text, BaseDataSave& record);
+
+    template <class T>
+    void operator()(const char* name, T& value) {
+        if (auto member = Member(name)) member->Carry(value);
+    }
+
+private:
+    static constexpr int kUnnamed = -1;
+
+    RecordMapper(nlohmann::ordered_json& json, bool reading) : json_(&json), reading_(reading) {}
+
+    std::optional<RecordMapper> Member(const char* name);
+    /// Those that are not null; in writing, `count` new ones.
+    std::vector<RecordMapper> Elements(std::size_t count);
+    bool HoldsNumber() const;
+
+    void Carry(bool& value);
+    void Carry(int& value);
+    void Carry(std::int64_t& value);
+    void Carry(std::string& value);
+    void Carry(engine::DateTime& value);
+
+    template <class T>
+    void Carry(T& value) {
+        if constexpr (std::is_enum_v<T>) {
+            CarryEnum(value);
+        } else if constexpr (requires { value.Map(*this); }) {
+            value.Map(*this);
+        } else {
+            auto elements = Elements(value.size());
+            if (reading_) value = T(elements.size());
+            for (std::size_t i = 0; i < elements.size(); ++i) elements[i].Carry(value[i]);
+        }
+    }
+
+    template <class Enum>
+    void CarryEnum(Enum& value) {
+        if (reading_ ? HoldsNumber() : !IsNamed(value)) {
+            int number = static_cast<int>(value);
+            Carry(number);
+            value = static_cast<Enum>(number);
+            return;
+        }
+        std::string name(NameOf(value));
+        Carry(name);
+        value = ParseEnum<Enum>(name).value_or(static_cast<Enum>(kUnnamed));
+    }
+
+    nlohmann::ordered_json* json_;
+    bool reading_;
+};
+
+}  // namespace game
