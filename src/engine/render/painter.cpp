@@ -42,7 +42,7 @@ bool IsPixelForPixel(const Affine& toPixel, const AtlasRegion& region) {
 Affine SnapToPixels(const Affine& toPixel, const AtlasRegion& region) {
     if (!IsPixelForPixel(toPixel, region)) return toPixel;
     const Vec2 span{toPixel.x.x, toPixel.y.y};
-    Vec2 corner, size;
+    Vec2 corner{0}, size{0};
     for (int axis : {0, 1}) {
         // A picture that reaches its edges may be meeting another there, and must leave no gap.
         const bool reachesEdges = region.ink.min[axis] == 0 && region.ink.max[axis] == 1;

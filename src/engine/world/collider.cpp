@@ -76,16 +76,24 @@ private:
                   [](const Extent& a, const Extent& b) { return a.rect.min.y < b.rect.min.y; });
 
         overlaps_.clear();
+        met_.resize(extents_.size());
         for (auto a = extents_.begin(); a != extents_.end(); ++a) {
+            // Counted rather than branched on, because which boxes meet is too irregular for the processor to guess.
+            std::size_t count = 0;
             for (auto b = a + 1; b != extents_.end() && b->rect.min.y < a->rect.max.y; ++b) {
-                if (!((a->senses & b->layers) | (b->senses & a->layers)) || !a->rect.Overlaps(b->rect)) continue;
-                BoxCollider *older = a->box, *newer = b->box;
-                if (&older->node() == &newer->node()) continue;
-                if (older->serial_ > newer->serial_) std::swap(older, newer);
-                overlaps_.push_back({KeyOf(*older, *newer), {older, newer}});
+                met_[count] = b->box;
+                count += (((a->senses & b->layers) | (b->senses & a->layers)) != 0) & (a->rect.min.x < b->rect.max.x) &
+                         (b->rect.min.x < a->rect.max.x) & (a->rect.min.y < b->rect.max.y);
             }
+            for (std::size_t i = 0; i < count; ++i) AddOverlap(a->box, met_[i]);
         }
         std::sort(overlaps_.begin(), overlaps_.end());
+    }
+
+    void AddOverlap(BoxCollider* older, BoxCollider* newer) {
+        if (&older->node() == &newer->node()) return;
+        if (older->serial_ > newer->serial_) std::swap(older, newer);
+        overlaps_.push_back({KeyOf(*older, *newer), {older, newer}});
     }
 
     std::vector<Contact>::iterator Find(const Contact& contact) {
@@ -132,6 +140,7 @@ private:
 
     // Kept between steps for their storage.
     std::vector<Extent> extents_;
+    std::vector<BoxCollider*> met_;
     std::vector<Contact> overlaps_, ended_, begun_;
 };
 

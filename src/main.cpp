@@ -1,0 +1,65 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "engine/engine.h"
+#include "platform/font.h"
+#include "platform/system.h"
+#include "platform/window.h"
+#include "scenes/launch.h"
+
+namespace {
+
+constexpr int kFailure = 1, kBadOption = 2;
+
+struct Options {
+    std::string dataDir, assetsDir, size;
+    std::uint64_t seed = static_cast<std::uint64_t>(platform::SystemClock());
+};
+
+void Play(const Options& options) {
+    const auto size = options.size.empty() ? std::nullopt : std::optional(platform::ParseSize(options.size));
+    const std::string assetsDir = platform::FindAssetsDir(options.assetsDir);
+    const std::string dataDir = platform::PrepareDataDir(options.dataDir);
+    const auto font = platform::LoadFont();
+    platform::Window window(size);
+
+    engine::Engine engine({.assetsDir = assetsDir,
+                           .dataDir = dataDir,
+                           .seed = options.seed,
+                           .clock = platform::SystemClock,
+                           .font = font.get(),
+                           .language = platform::SystemLanguage(),
+                           .dotsPerInch = window.DotsPerInch()});
+    engine.Resize(window.PixelSize());
+    game::Launch();
+    window.Run(engine);
+}
+
+int Fail(const std::exception& error, int status) {
+    std::fprintf(stderr, "tarnvoss: %s\n", error.what());
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App app("Tarnvoss, a merge tower-defence game.", "tarnvoss");
+    app.add_option("--data-dir", options.dataDir, "Where saves are kept (default: your own data folder)");
+    app.add_option("--assets", options.assetsDir, "The assets folder (default: the one beside the game)");
+    app.add_option("--seed", options.seed, "The seed for all chance (default: the time)");
+    app.add_option("--size", options.size, "The window's size, such as 540x960 (default: to suit the desktop)");
+    app.set_version_flag("--version", "Tarnvoss " TARNVOSS_VERSION);
+
+    try {
+        app.parse(argc, argv);
+        Play(options);
+        return 0;
+    } catch (const CLI::Success& answered) {
+        return app.exit(answered);
+    } catch (const CLI::ParseError& error) {
+        return Fail(error, kBadOption);
+    } catch (const std::exception& error) {
+        return Fail(error, kFailure);
+    }
+}

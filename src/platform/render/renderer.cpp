@@ -1,0 +1,90 @@
+#include "platform/render/renderer.h"
+
+#include <SDL_image.h>
+
+#include <utility>
+
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "platform/stopwatch.h"
+
+namespace platform {
+
+using namespace engine;
+
+namespace {
+
+constexpr SDL_Color kBarColor{0x1B, 0x12, 0x26, 0xFF};
+
+SDL_Rect WholePixels(const Rect& rect) {
+    const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+    const int left = round(rect.min.x), top = round(rect.min.y);
+    return {left, top, round(rect.max.x) - left, round(rect.max.y) - top};
+}
+
+}  // namespace
+
+FrameStats Renderer::Draw() {
+    const Stopwatch watch;
+    const bool moving = std::exchange(lastEngineFrame_, Time::FrameCount()) + 1 == Time::FrameCount();
+    atlas_.BeginFrame(Screen::PixelsPerCanvasUnit(), moving);
+    painter_.PaintFrame();
+    FrameStats stats{.quads = static_cast<int>(list_.quads().size()),
+                     .drawCalls = static_cast<int>(list_.batches().size()),
+                     .rasterised = atlas_.rasterisedThisFrame(),
+                     .textureBytes = atlas_.Bytes(),
+                     .ourMilliseconds = watch.Milliseconds()};
+
+    Clear();
+    const SDL_Rect viewport = WholePixels(list_.viewport());
+    const bool hasBars = viewport.x > 0 || viewport.y > 0;
+    SDL_RenderSetClipRect(renderer_, hasBars ? &viewport : nullptr);
+    for (const auto& batch : list_.batches()) Submit(batch);
+    SDL_RenderFlush(renderer_);
+    stats.totalMilliseconds = watch.Milliseconds();
+    return stats;
+}
+
+Bitmap Renderer::Read(const PixelRect& area) {
+    Bitmap bitmap(area.width, area.height);
+    const SDL_Rect rect{area.x, area.y, area.width, area.height};
+    if (SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                             area.width * static_cast<int>(sizeof(Pixel))) != 0) {
+        ThrowSdlError("cannot read the screen");
+    }
+    for (Pixel& pixel : bitmap.pixels) pixel.a = 255;
+    return bitmap;
+}
+
+void Renderer::SavePng(const std::string& path) {
+    PixelRect screen;
+    SDL_GetRendererOutputSize(renderer_, &screen.width, &screen.height);
+    Bitmap shot = Read(screen);
+    const auto surface = Own(SurfaceOver(shot), "cannot write " + path);
+    if (IMG_SavePNG(surface.get(), path.c_str()) != 0) ThrowSdlError("cannot write " + path);
+}
+
+void Renderer::Clear() {
+    SDL_SetRenderDrawColor(renderer_, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+    SDL_RenderClear(renderer_);
+}
+
+void Renderer::Submit(const DrawList::Batch& batch) {
+    for (int quad = static_cast<int>(indices_.size()) / 6; quad < batch.quadCount; ++quad) {
+        for (int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(quad * 4 + corner);
+    }
+    auto* texture = static_cast<SDL_Texture*>(batch.texture);
+    const SDL_BlendMode blending = batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, blending);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, blending);
+    }
+    const Vertex& first = list_.quads()[batch.firstQuad][0];
+    constexpr int kStride = sizeof(Vertex);
+    SDL_RenderGeometryRaw(renderer_, texture, &first.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(first.rgba.data()), kStride, &first.uv.x, kStride,
+                          batch.quadCount * 4, indices_.data(), batch.quadCount * 6, sizeof(int));
+}
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+#include "platform/system.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/storage/files.h"
+#include "platform/sdl.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kLeastSide = 16, kLargestSide = 8192;
+
+bool HoldsAssets(const fs::path& folder) {
+    std::error_code ignored;
+    return fs::is_directory(folder / "art", ignored);
+}
+
+}  // namespace
+
+std::string FindAssetsDir(const std::string& asked) {
+    if (!asked.empty()) {
+        if (!HoldsAssets(asked)) throw std::runtime_error("the game's assets are not in " + asked);
+        return asked;
+    }
+    const fs::path base = Own(SDL_GetBasePath(), "cannot tell where the game is").get();
+    for (const fs::path& folder : {base / "assets", base / "../assets"}) {
+        if (HoldsAssets(folder)) return folder.lexically_normal();
+    }
+    throw std::runtime_error("there is no assets folder in or beside " + base.string() + "; name one with --assets");
+}
+
+std::string PrepareDataDir(const std::string& asked) {
+    const std::string folder =
+        asked.empty() ? Own(SDL_GetPrefPath("", "Tarnvoss"), "cannot make a data folder").get() : asked;
+    const fs::path probe = fs::path(folder) / "write-test";
+    try {
+        engine::WriteFileAtomically(probe, "");
+    } catch (const std::exception& error) {
+        throw std::runtime_error("the data folder " + folder + " cannot be written to (" + error.what() + ")");
+    }
+    std::error_code ignored;
+    fs::remove(probe, ignored);
+    return folder;
+}
+
+std::int64_t SystemClock() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::string SystemLanguage() {
+    const SdlPtr<SDL_Locale> locales(SDL_GetPreferredLocales());
+    const std::string language = locales && locales->language ? locales->language : "";
+    return language.size() == 2 ? language : "en";
+}
+
+engine::Vec2 ParseSize(std::string_view text) {
+    int width = 0, height = 0;
+    char rest = 0;
+    if (std::sscanf(std::string(text).c_str(), "%5dx%5d%c", &width, &height, &rest) != 2 ||
+        std::min(width, height) < kLeastSide || std::max(width, height) > kLargestSide) {
+        throw std::runtime_error("\"" + std::string(text) + "\" is not a size such as 540x960");
+    }
+    return engine::Vec2(width, height);
+}
+
+}  // namespace platform

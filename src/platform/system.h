@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/math.h"
+
+/// What the game and its tools take from the machine and the command line. Whatever cannot be had throws, with one
+/// line for the user.
+namespace platform {
+
+/// The folder that was asked for or, when that is empty, "assets" beside the executable or beside its folder.
+std::string FindAssetsDir(const std::string& asked = {});
+/// The folder that was asked for or, when that is empty, the user's own. It is made, and must take a file.
+std::string PrepareDataDir(const std::string& asked = {});
+
+/// Microseconds since 1970-01-01 00:00 UTC.
+std::int64_t SystemClock();
+/// The user's first language, as a two-letter code.
+std::string SystemLanguage();
+
+/// Reads "540x960".
+engine::Vec2 ParseSize(std::string_view text);
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/core/math.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace platform {
+
+class Display;
+
+/// The game's window. Making one throws when there is no display.
+class Window final {
+public:
+    /// Without a size, it is as tall a portrait as suits the desktop.
+    explicit Window(std::optional<engine::Vec2> size);
+    ~Window();
+
+    engine::Vec2 PixelSize() const;
+    float DotsPerInch() const;
+
+    /// Feeds, steps and draws the engine until the game, the player or a signal asks to quit, and then quits it.
+    void Run(engine::Engine& engine);
+
+private:
+    std::unique_ptr<Display> display_;
+};
+
+}  // namespace platform

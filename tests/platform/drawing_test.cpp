@@ -1,0 +1,221 @@
+#include "engine/core/screen.h"
+#include "engine/render/canvas.h"
+#include "engine/render/graphic.h"
+#include "engine/render/painter.h"
+#include "engine/storage/files.h"
+#include "platform/font.h"
+#include "platform/offscreen.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kRed = Color::Hex(0xFF0000), kGreen = Color::Hex(0x00FF00), kBlue = Color::Hex(0x0000FF);
+
+/// A graphic that draws whatever the test says.
+class Sketch final : public Graphic {
+public:
+    explicit Sketch(std::function<void(Painter&)> draw = {}) : draw_(std::move(draw)) {}
+
+    void Draw(Painter& painter) const override { draw_(painter); }
+
+private:
+    std::function<void(Painter&)> draw_;
+};
+
+/// An assets folder that holds only the pictures that the test writes.
+class ArtTest : public test::EngineTest {
+protected:
+    ArtTest() {
+        host.assetsDir = assets_.path();
+        Restart();
+    }
+
+    const Picture* Write(const std::string& name, const std::string& root, const std::string& body) {
+        WriteFileAtomically(assets_.path() + "/art/" + name + ".svg", "<svg " + root + ">" + body + "</svg>");
+        return FindPicture(name);
+    }
+
+private:
+    test::TempDir assets_;
+};
+
+TEST_F(ArtTest, APartKeepsTheDefinitionsAndLosesTheOtherGroups) {
+    const Picture* whole = Write("man", R"(stroke-width="3" viewBox="-10 -30 20 40" data-slice="1 2 3 4")",
+                                 R"(<defs><linearGradient id="sky"/></defs><!-- <g id="hat"> -->)"
+                                 R"(<g id="body"><g id="belt"><path d="B"/></g></g>)"
+                                 R"(<g id="hat" display="none"><g><path d="H"/></g></g>)");
+    EXPECT_EQ(whole->box, (Rect{{-10, -10}, {10, 30}}));
+    EXPECT_EQ(whole->slices, (Insets{1, 2, 3, 4}));
+
+    const Picture* hat = FindPicture("man#hat");
+    EXPECT_EQ(hat->box, whole->box);
+    EXPECT_TRUE(
+        hat->svg.ends_with(R"(><defs><linearGradient id="sky"/></defs><g id="hat" ><g><path d="H"/></g></g></svg>)"))
+        << hat->svg;
+    EXPECT_FALSE(PictureExists("man#belt"));
+}
+
+TEST_F(ArtTest, AMissingOrUnsoundPictureIsAFault) {
+    EXPECT_FALSE(FindPicture(""));
+    EXPECT_FALSE(FindPicture("nothing"));
+    EXPECT_EQ(TakeFaults().size(), 1u);
+    for (const char* svg : {"", "<html>", "<svg>", R"(<svg viewBox="0 0 9">)", R"(<svg viewBox="0 0 9 9)",
+                            R"(<svg viewBox="0 0 9 9" data-slice="5 0 5 0">)"}) {
+        EXPECT_ANY_THROW(ParsePicture("bad", svg)) << svg;
+    }
+}
+
+TEST_F(ArtTest, GraphicsSortByOrderThenHeightThenTree) {
+    const auto add = [](Node& parent, std::string name, float y = 0) -> Graphic& {
+        return parent.AddChild(std::move(name), {0, y}).Add<Sketch>();
+    };
+    add(scene(), "g").node().Add<Canvas>(5);
+    add(scene(), "e", -1).sortByHeight = true;
+    add(scene(), "d", 1).sortByHeight = true;
+    add(add(scene(), "b", -9).node(), "c");
+    add(*scene().Find("g"), "a").sortingOrder = -1;
+    add(*scene().Find("g"), "h");
+    add(scene(), "f").sortingOrder = 1;
+    add(scene(), "faded").node().Add<CanvasGroup>().alpha = 0;
+    add(scene(), "off").node().Add<Canvas>().SetEnabled(false);
+    scene().Find("c")->Add<Canvas>(9).Remove();
+
+    std::vector<Placed<Graphic>> graphics;
+    Stage::CollectGraphics(graphics);
+    std::string order;
+    for (const auto& placed : graphics) order += placed.item->node().name;
+    EXPECT_EQ(order, "abcdefgh");
+}
+
+/// The canvas at half its size on a white ground. Its middle is the pixel (270, 480).
+class DrawingTest : public ArtTest {
+protected:
+    static constexpr Vec2 kPixels{540, 960};
+
+    DrawingTest() {
+        app->Resize(kPixels);
+        canvas = &AddScreenCanvas(scene(), "Canvas", 0);
+        canvas->Add<Sketch>([](Painter& painter) { painter.Fill(painter.rect(), kWhite); });
+    }
+
+    Node& Show(Node& parent, const Picture* picture, Vec2 size) {
+        Node& node = parent.AddChild("Picture", Vec2{0}, size);
+        node.Add<Sketch>([picture](Painter& painter) {
+            if (picture->slices == Insets{}) return painter.Draw(*picture, painter.rect(), kWhite);
+            painter.DrawSliced(*picture, painter.rect(), kWhite);
+        });
+        return node;
+    }
+
+    /// Red above, blue below.
+    const Picture* Flag() {
+        return Write("flag", R"(viewBox="0 0 40 40")",
+                     R"(<path d="M0 0H40V20H0Z" fill="#F00"/><path d="M0 20H40V40H0Z" fill="#00F"/>)");
+    }
+
+    Color At(int right, int down) { return renderer.PixelAt(270 + right, 480 + down); }
+
+    platform::OffscreenRenderer renderer{kPixels};
+    Node* canvas;
+};
+
+TEST_F(DrawingTest, APictureAtItsOwnSizeIsExactWhereverItStands) {
+    Node& flag = Show(*canvas, Flag(), {40, 40});
+    flag.position = {0.6f, -0.6f};
+    renderer.Draw();
+    EXPECT_EQ((std::array{At(-11, -1), At(-10, -1), At(9, 0), At(10, 0), At(0, -10), At(0, 9)}),
+              (std::array{kWhite, kRed, kBlue, kWhite, kRed, kBlue}));
+
+    flag.Add<GreyOut>().effectFactor = 1;
+    renderer.Draw();
+    EXPECT_EQ(At(0, -5), Color::Hex(0x4C4C4C));
+}
+
+TEST_F(DrawingTest, LightArtHasNoDarkFringe) {
+    Show(*canvas, Write("disc", R"(viewBox="0 0 40 40")", R"(<circle cx="20" cy="20" r="14" fill="#FFF"/>)"), {47, 47})
+        .rotation = 20;
+    renderer.Draw();
+    for (int i = 0; i < 14; ++i) EXPECT_GT(std::min(At(i, 0).r, At(i, i).r), 0.99f) << i;
+}
+
+TEST_F(DrawingTest, SlicesKeepTheirBordersAndLeaveNoSeams) {
+    Node& panel = Show(*canvas,
+                       Write("panel", R"(viewBox="0 0 40 40" data-slice="12 12 12 12")",
+                             R"(<path d="M0 0H40V40H0Z" fill="#0F0"/><path d="M0 0H8V8H0Z" fill="#F00"/>)"),
+                       {200, 120});
+    renderer.Draw();
+    EXPECT_EQ((std::array{At(-50, -30), At(-47, -27), At(-46, -27), At(-47, -26), At(49, 29)}),
+              (std::array{kRed, kRed, kGreen, kGreen, kGreen}));
+
+    panel.scale = Vec2{0.93f};
+    renderer.Draw();
+    for (int x = -45; x < 45; ++x) ASSERT_EQ(At(x, 0), kGreen) << x;
+}
+
+TEST_F(DrawingTest, ClippingCutsTurnedPicturesWithoutEndingTheBatch) {
+    Node& window = canvas->AddChild("Window", Vec2{0}, {100, 100});
+    window.Add<Clip>();
+    Show(window, Flag(), {160, 160}).rotation = 45;
+    Show(*canvas, Flag(), {40, 40}).position = {200, 0};
+    Node& lifted = Show(window, Flag(), {40, 40});
+    lifted.position = {-200, 0};
+    lifted.Add<Canvas>(1);
+
+    const auto stats = renderer.Draw();
+    EXPECT_EQ(stats.drawCalls, 2) << "the ground, and all the pictures";
+    EXPECT_EQ((std::array{At(-24, -5), At(-27, -5), At(24, 5), At(27, 5), At(100, 5), At(-100, 5)}),
+              (std::array{kRed, kWhite, kBlue, kWhite, kBlue, kBlue}));
+
+    Show(*canvas, Flag(), {40, 40}).position = {600, 0};
+    EXPECT_EQ(renderer.Draw().quads, stats.quads) << "off the screen";
+}
+
+TEST_F(DrawingTest, AGrowingPictureIsRasterisedOnceAndAgainOnlyAtRest) {
+    const auto rasterisedIn = [&](int frames, const auto& change) {
+        int count = 0;
+        for (int i = 0; i < frames; ++i) {
+            change();
+            Step();
+            count += renderer.Draw().rasterised;
+        }
+        return count;
+    };
+    renderer.Draw();
+    Node& flag = Show(*canvas, Flag(), {40, 40});
+    flag.scale = Vec2{0};
+    EXPECT_EQ(rasterisedIn(12, [&] { flag.scale += 0.1f; }), 1);
+    EXPECT_EQ(rasterisedIn(20, [&] { flag.scale = Vec2{0.25f}; }), 1);
+}
+
+TEST_F(DrawingTest, BackdropsHideWhatIsBehindThemAndMemoryStaysBounded) {
+    long mostBytes = 0;
+    for (int i = 0; i < 16; ++i) {
+        const std::string name = "backdrop-" + std::to_string(i);
+        Show(*canvas, Write(name, R"(viewBox="0 0 1080 1920")", R"(<path d="M0 0H1080V1920H0Z" id=")" + name + "\"/>"),
+             kCanvasSize)
+            .Destroy();
+        const auto stats = renderer.Draw();
+        EXPECT_EQ(stats.quads, 1);
+        mostBytes = std::max(mostBytes, stats.textureBytes);
+        Step();
+    }
+    EXPECT_LT(mostBytes, 12 * 540 * 960 * 4);
+}
+
+TEST_F(DrawingTest, ACapitalStandsOnItsBaselineInsideItsOutline) {
+    constexpr float kSize = 200;
+    const auto font = platform::LoadFont();
+    canvas->AddChild("Letter").Add<Sketch>([&](Painter& painter) {
+        const Vec2 pen{-font->Advance(U'I') * kSize / 2, 0};
+        painter.DrawGlyph(U'I', pen, kSize, kBlue, 0.1f);
+        painter.DrawGlyph(U'I', pen, kSize, kRed);
+    });
+    renderer.Draw();
+    const int top = -static_cast<int>(font->CapHeight() * kSize / 2);
+    EXPECT_EQ((std::array{At(0, 10), At(0, 9), At(0, 0), At(0, -1), At(0, top + 2), At(0, top - 3), At(0, top - 13)}),
+              (std::array{kWhite, kBlue, kBlue, kRed, kRed, kBlue, kWhite}));
+}
+
+}  // namespace
+}  // namespace engine
