@@ -1,6 +1,7 @@
 #include "drive/device.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/screen.h"
 #include "engine/storage/date_time.h"
