@@ -26,6 +26,7 @@ public:
     void StartLoading(std::deque<Routine> steps);
     void OnClick_TabToPlay();
 
+    void Initiate() override { node().KeepAcrossScenes(); }
     void FirstFrame() override;
 
 private:

@@ -10,7 +10,7 @@ namespace game {
 /// It takes the touches meanwhile.
 class SceneFade final : public Component {
 public:
-    static constexpr int kSortingOrder = 20000;
+    static constexpr int kSortingOrder = 42000;
 
     /// Ignored while another move is under way. `rate` is in opacity a second.
     static void To(std::string sceneName, Color color = kBlack, float rate = 1.5f);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/prelude.h"
+#include "app/flow/scene_fade.h"
 
 namespace game::kit {
 
@@ -39,7 +39,7 @@ inline constexpr int Effects = 900;
 inline constexpr int TutorialShade = 998, TutorialTarget = 999, TutorialTop = 9999;
 inline constexpr int Toast = 40000;
 inline constexpr int Loading = 41000;
-inline constexpr int Fade = 42000;
+inline constexpr int Fade = SceneFade::kSortingOrder;
 /// Also the test purchase.
 inline constexpr int TestAd = 43000;
 }  // namespace Order

@@ -4,7 +4,7 @@ from palette import GOLD, INK, WHITE, WOOD
 from svg import circle, ellipse, group, path, stroke
 
 from .geometry import both_sides, oval, pair, spiky
-from .look import BLUSH, BONE
+from .look import BLUSH, BONE, ENEMY_EYE, THROAT
 from .paint import DETAIL, gleam, rod, solid
 
 # Figures look a little to the right, so the features lie off the head's centre.
@@ -29,10 +29,12 @@ def face(look):
     ]
 
 
+def open_mouth():
+    return [path("M-3 20Q5 22 13 20Q12 31 5 31Q-2 31 -3 20Z", THROAT, 2.5), ellipse(5, 28, 4, 2, BLUSH, 0)]
+
+
 def mouth(look):
-    if look.lively:
-        return [path("M-3 20Q5 22 13 20Q12 31 5 31Q-2 31 -3 20Z", "#7A2338", 2.5), ellipse(5, 28, 4, 2, BLUSH, 0)]
-    return stroke(look.by_side("M-1 22Q5 27 11 21", "M-8 27Q5 23 18 27"))
+    return open_mouth() if look.lively else stroke(look.by_side("M-1 22Q5 27 11 21", "M-8 27Q5 23 18 27"))
 
 
 def tusks():
@@ -50,7 +52,7 @@ def brows(colour=INK, frown=3, width=3.5):
 
 def open_eye(x, look, iris):
     if look.enemy:
-        return [ellipse(x, EYE_Y + 1, 7.5, 7, "#FFE45C", 2.5), ellipse(x + 1.5, EYE_Y + 1, 3, 4.5, INK, 0)]
+        return [ellipse(x, EYE_Y + 1, 7.5, 7, ENEMY_EYE, 2.5), ellipse(x + 1.5, EYE_Y + 1, 3, 4.5, INK, 0)]
     return [
         ellipse(x, EYE_Y, 6.2, 8.6, INK, 0),
         ellipse(x + 0.4, EYE_Y + 3.6, 3.8, 3.2, iris, 0),
@@ -73,7 +75,8 @@ def moustache(tone):
 
 def pauldrons(look, spread=27, size=1.0):
     """Shoulder plates, which come with the second skin."""
-    plate = [solid("M-13 6Q-14 -10 0 -10Q14 -10 13 6Q0 10 -13 6Z", look.metal, 3.5), gleam("M-7 -1L-4 -4", look.metal, 3)]
+    metal = look.metal
+    plate = [solid("M-13 6Q-14 -10 0 -10Q14 -10 13 6Q0 10 -13 6Z", metal, 3.5), gleam("M-7 -1L-4 -4", metal, 3)]
     return look.plumed and [group(plate, at=(spread * side, 42), rotate=24 * side, scale=size) for side in (-1, 1)]
 
 

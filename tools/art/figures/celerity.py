@@ -1,13 +1,13 @@
 """The quick and the far-reaching: archer, assassin and artillerist."""
 
-from palette import GEM, GOLD, INK, IRON, LEATHER, RED, STONE, TIMBER, WHITE, WOOD, Tone
+from palette import GEM, GOLD, INK, IRON, LEATHER, RED, STONE, TIMBER, WHITE, Tone
 from svg import circle, group, path, stroke
 
 from . import anatomy, weapons
 from .anatomy import arm
 from .figure import BEHIND, HEAD, Figure, Joint, arms
 from .geometry import both_sides, scalloped
-from .look import CHARCOAL, CHESTNUT, CRIMSON, EMBER, GINGER, LINEN
+from .look import CHARCOAL, CHESTNUT, CRIMSON, EMBER, ENEMY_EYE, GINGER, LINEN
 from .motion import ATTACK, BLOW, attack, flash, squash, swing
 from .paint import DETAIL, ball, feather, gleam, jewel, ostrich_plume, rod, solid
 
@@ -52,7 +52,7 @@ class Archer(Figure):
             solid(fringe, look.by_side(GINGER, CHARCOAL), 3.5),
             solid("M-40 -22Q-36 -48 -14 -66Q24 -56 44 -22Z", cloth),
             gleam("M-12 -56Q2 -52 12 -45", cloth),
-            solid("M-48 -12L-50 -40Q-6 -28 64 -22Q40 -12 10 -15Q-20 -17 -48 -12Z", look.by_side(look.accent, CRIMSON), 4),
+            solid("M-48 -12L-50 -40Q-6 -28 64 -22Q40 -12 10 -15Q-20 -17 -48 -12Z", self._trim(look), 4),
             stroke("M-44 -33Q-6 -24 44 -20", look.metal.base, 3.5),
             ball(-22, -27, 6, look.metal),
         ]
@@ -65,7 +65,7 @@ class Archer(Figure):
 
     def collar(self, look):
         mantle = "M-22 30L22 30L30 46L17 45L12 54L2 47L-9 54L-15 45L-30 46Z"
-        return [solid(mantle, look.by_side(look.accent, CRIMSON), 3.5), ball(3, 41, 4.5, look.metal, 2.5)]
+        return [solid(mantle, self._trim(look), 3.5), ball(3, 41, 4.5, look.metal, 2.5)]
 
     def legs(self, look):
         return anatomy.legs(look, LINEN, stance=11, girth=0.88)
@@ -86,6 +86,9 @@ class Archer(Figure):
     def left_arm(self, look):
         return arm((-17, -53), (-27, -33), look.cloth, look.skin, girth=10)
 
+    def _trim(self, look):
+        return look.by_side(look.accent, CRIMSON)
+
     def _in_bow_hand(self, look, shapes):
         return group(weapons.held(shapes, look, 0), at=self.grip)
 
@@ -93,7 +96,8 @@ class Archer(Figure):
         return arm((22, -53), self.grip, look.cloth, look.skin, weapons.held(weapons.bow(look), look, 0), 10)
 
     def effect(self, look):
-        return self._in_bow_hand(look, [weapons.bowstring(24), group(weapons.arrow(look), at=(-40, 0), scale=(1.15, 1))])
+        arrow = group(weapons.arrow(look), at=(-40, 0), scale=(1.15, 1))
+        return self._in_bow_hand(look, [weapons.bowstring(24), arrow])
 
     def drawings(self, look):
         return {**super().drawings(look), "string": self._in_bow_hand(look, weapons.bowstring())}
@@ -124,7 +128,7 @@ class Assassin(Figure):
     """A crouching shadow in a pointed hood, with a long scarf and two daggers."""
 
     name = "assassin"
-    cloth = Tone("#474378", "#312D59", "#7773B5")
+    cloth = Tone("#565099", "#3B3670", "#8D88D0")
     accent = Tone("#36D6E0", "#1E9FB8", "#B8F3FF")
     iris = "#36D6E0"
     order = (*BEHIND, *HEAD, "arm-right", "arm-left", "effect")
@@ -139,12 +143,12 @@ class Assassin(Figure):
         "root": {"rotate": 14},
         "head": {"rotate": -10},
         "plume": {"rotate": 14},
-        **arms({"rotate": 14}, {"rotate": -36, "x": 4}),
+        **arms({"rotate": -8}, {"rotate": -22, "x": 10}),
     }
 
     def behind_face(self, look):
-        return solid("M-46 14Q-54 -20 -36 -42Q-42 -54 -58 -58Q-24 -74 10 -56C48 -42 54 -10 47 14Q40 40 0 40Q-40 40 -46 14Z",
-                     look.cloth)
+        hood = "M-46 14Q-54 -20 -36 -42Q-42 -54 -58 -58Q-24 -74 10 -56C48 -42 54 -10 47 14Q40 40 0 40Q-40 40 -46 14Z"
+        return solid(hood, look.cloth)
 
     def mouth(self, look):
         mask = look.by_side(look.accent, CHARCOAL)
@@ -152,7 +156,7 @@ class Assassin(Figure):
                 stroke("M-8 28Q5 33 18 28", mask.shade, 2.5)]
 
     def eyes(self, look):
-        iris = look.by_side(WHITE, "#FFE45C")
+        iris = look.by_side(WHITE, ENEMY_EYE)
         return [
             [path(d, iris, 3) for d in both_sides("M-20 -2L-2 5Q-4 12 -11 11Q-19 10 -20 -2Z", anatomy.FACE_AXIS)],
             [circle(x + 1.5, 6, 3.8, INK, 0) for x in anatomy.EYE_XS],
@@ -179,7 +183,7 @@ class Assassin(Figure):
         return [group(tail, at=self.plume_root, rotate=angle, scale=look.weapon_size) for angle in angles]
 
     def cape_tone(self, look):
-        return super().cape_tone(look) and look.by_side(CHARCOAL, CRIMSON)
+        return look.by_side(CHARCOAL, CRIMSON) if look.grand else None
 
     def collar(self, look):
         return [anatomy.pauldrons(look, 25, 0.9), rod("M-24 35Q2 48 26 35", look.by_side(look.accent, RED).shade, 7, 3)]
@@ -209,7 +213,7 @@ class Assassin(Figure):
         return attack(
             root={"x": swing(-14, 26), **squash(0.86, 0.97)},
             body={"rotate": swing(-6, 16)},
-            effect=flash(1.2),
+            effect=flash(1.3, x=[[0, 26]]),
             **arms(
                 {"rotate": swing(40, -170, -190), "x": swing(0, 26), "y": swing(0, -4)},
                 {"rotate": swing(-44, 34, 50), "x": swing(0, 10)},
@@ -234,7 +238,7 @@ class Artillerist(Figure):
     bust_width = 48
     arm_sway = 1.5
     arm_fling = 12
-    card_pose = {"body": {"rotate": -5}, "head": {"rotate": -5}, **arms({"rotate": 70, "x": -6}, {"rotate": -10})}
+    card_pose = {"body": {"rotate": -5}, "head": {"rotate": -5}, **arms({"rotate": 14, "x": -4}, {"rotate": -10})}
 
     def behind_face(self, look):
         return [solid(scalloped(x, -2, 9, 13, 6), look.by_side(CHESTNUT, CHARCOAL), 3.5) for x in (-41, 41)]
@@ -279,7 +283,8 @@ class Artillerist(Figure):
         )
 
     def left_arm(self, look):
-        bomb = [stroke("M-6 -18Q-8 -27 -15 -27", INK, 3), anatomy.burst(-17, -28, 8, EMBER, 5), ball(-4, -8, 12, IRON, 4)]
+        fuse = [stroke("M-6 -18Q-8 -27 -15 -27", INK, 3), anatomy.burst(-17, -28, 8, EMBER, 5)]
+        bomb = [fuse, ball(-4, -8, 12, IRON, 4)]
         return arm((-52, -48), (-68, -32), look.cloth, LEATHER, bomb)
 
     def right_arm(self, look):
@@ -319,7 +324,7 @@ class Artillerist(Figure):
             plume={"rotate": recoil(6, -26)},
             effect=flash(1.9, 0.72, x=[[0, 6], [BLOW, 12], [0.72, 26]], y=[[0, 0], [BLOW, -4], [0.72, -12]]),
             **arms(
-                {"rotate": recoil(30, 60)},
+                {"rotate": recoil(10, 24)},
                 {"rotate": recoil(-14, -26), "scaleX": recoil(0.88, 1.08, 1), "scaleY": recoil(1.12, 0.95, 1)},
             ),
         )

@@ -1,11 +1,11 @@
 """Leroy, who holds the wall."""
 
 from palette import BLUE, GEM, GOLD, INK, RED
-from svg import ellipse, path
+from svg import ellipse, group, path
 
 from . import anatomy, weapons
 from .anatomy import arm
-from .figure import BEHIND, HEAD, arms
+from .figure import arms
 from .geometry import scalloped
 from .look import CHESTNUT, LINEN
 from .mighty import Fighter
@@ -16,15 +16,14 @@ class Leroy(Fighter):
     """A stout, bearded king in ermine, who swings his sword as a fighter does. His crown grows richer by the skin."""
 
     name = "leroy"
-    accent = Fighter.accent
     has_enemy = False
-    order = (*BEHIND, "arm-right", "arm-left", *HEAD[1:], "effect")
+    order = ("shadow", "cape", "legs", "arm-right", "arm-left", "body", "head", "eyes", "dazed", "effect")
     head_at = (0, -100)
     left_shoulder = (-28, -54)
     right_shoulder = (28, -54)
     shadow_width = 54
     bust_width = 52
-    card_pose = {**Fighter.card_pose, **arms({"rotate": 30}, {"rotate": -16, "x": 4, "y": -10})}
+    card_pose = {**Fighter.card_pose, **arms({"rotate": -4, "x": -4}, {"rotate": -10, "x": 4, "y": -10})}
 
     def behind_face(self, look):
         return solid(scalloped(0, 0, 45, 28, 10, 1.24), CHESTNUT, 4)
@@ -32,7 +31,7 @@ class Leroy(Fighter):
     def mouth(self, look):
         return [
             solid("M-39 6Q-26 22 5 18Q30 22 41 6Q44 34 26 42Q20 54 5 56Q-10 54 -18 42Q-42 34 -39 6Z", CHESTNUT, 4),
-            path("M-3 28L13 28Q12 38 5 38Q-2 38 -3 28Z", "#7A2338" if look.lively else LINEN.base, 2.5),
+            group(anatomy.open_mouth(), at=(0, 7)),
             anatomy.moustache(CHESTNUT._replace(base=CHESTNUT.light)),
             anatomy.nose(look),
         ]
@@ -73,7 +72,7 @@ class Leroy(Fighter):
 
     def left_arm(self, look):
         orb = [rod("M-4 -22L-4 -33M-8 -29L0 -29", GOLD.base, 2.5, 2.2), ball(-4, -12, 11, GOLD, 3.5)]
-        return arm((-34, -48), (-52, -36), look.cloth, look.skin, orb, 13)
+        return arm((-34, -48), (-55, -36), look.cloth, look.skin, orb, 13)
 
     def right_arm(self, look):
         sword = weapons.held(weapons.sword(look, GOLD), look, 20)

@@ -13,6 +13,8 @@ GINGER = Tone("#E8772E", "#BC5220", "#FFAE62")
 CHESTNUT = Tone("#8A5232", "#63371F", "#B97B4E")
 BLOND = Tone("#FFDD73", "#E5AC3C", "#FFF3BF")
 BLUSH = "#FF8E7A"
+THROAT = "#7A2338"
+ENEMY_EYE = "#FFE45C"
 
 
 @dataclass(frozen=True)

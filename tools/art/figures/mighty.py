@@ -7,7 +7,7 @@ from . import anatomy, weapons
 from .anatomy import arm
 from .figure import BEHIND, HEAD, Figure, Joint, arms
 from .geometry import both_sides, spiky
-from .look import BONE, CHARCOAL, CHESTNUT, EMBER, GINGER, LINEN
+from .look import BONE, CHARCOAL, CHESTNUT, CRIMSON, EMBER, GINGER, LINEN, THROAT
 from .motion import attack, flash, squash, swing, trail
 from .paint import DETAIL, ball, feather, gleam, jewel, ostrich_plume, rod, solid
 
@@ -19,11 +19,12 @@ class Fighter(Figure):
     cloth = BLUE
     accent = Tone("#2F56B8", "#223C8A", "#6F9CF0")
     iris = BLUE.base
+    order = ("shadow", "cape", "legs", "arm-right", "body", *HEAD, "arm-left", "effect")
     card_pose = {
         "root": {"rotate": 6},
         "head": {"rotate": -7},
         "cape": {"rotate": 14},
-        **arms({"rotate": 10}, {"rotate": -22, "x": 6, "y": -8}),
+        **arms({"rotate": 10}, {"rotate": -12, "x": 6, "y": -10}),
     }
 
     def headgear(self, look):
@@ -69,8 +70,8 @@ class Fighter(Figure):
         return attack(
             root={"x": swing(-6, 12), **squash(1.05, 0.92)},
             body={"rotate": swing(-10, 12)},
-            effect=trail(),
-            **arms({"rotate": swing(-14, 22)}, {"rotate": swing(-52, 58, 72), "y": swing(-22, -6), "x": swing(8, 4)}),
+            effect=trail(38),
+            **arms({"rotate": swing(-14, 22)}, {"rotate": swing(-32, 56, 68), "y": swing(-28, -8), "x": swing(14, 6)}),
         )
 
 
@@ -114,7 +115,7 @@ class Rearguard(Figure):
         return crest if look.plumed else solid("M-3 -48L5 -66L13 -48Z", STEEL, 3.5)
 
     def cape_tone(self, look):
-        return super().cape_tone(look) and look.by_side(look.cloth, super().cape_tone(look))
+        return look.by_side(look.cloth, CRIMSON) if look.grand else None
 
     def collar(self, look):
         return anatomy.pauldrons(look, 36, 1.3)
@@ -130,7 +131,8 @@ class Rearguard(Figure):
         ]
 
     def left_arm(self, look):
-        return group(weapons.tower_shield(look), at=(-36, look.by_tier(-38, -40, -42)), scale=look.by_tier(0.95, 1, 1.06))
+        size = look.by_tier(0.95, 1, 1.06)
+        return group(weapons.tower_shield(look), at=(-36, -40 * size), scale=size)
 
     def right_arm(self, look):
         return arm(self.right_shoulder, (56, -46), look.cloth, look.metal, group(weapons.spear(look), rotate=3), 14)
@@ -169,11 +171,12 @@ class Mercenary(Figure):
     }
 
     def mouth(self, look):
-        hair = look.by_side(GINGER, CHARCOAL)
+        hair = look.by_side(GINGER, look.cloth)
+        beard = "M-40 6Q-28 22 5 18Q32 22 42 6Q46 32 30 44L26 40Q20 54 5 62Q-10 54 -17 41L-22 46Q-44 32 -40 6Z"
         return [
-            solid("M-40 6Q-28 22 5 18Q32 22 42 6Q46 32 30 44L26 40Q20 54 5 62Q-10 54 -17 41L-22 46Q-44 32 -40 6Z", hair, 4),
+            solid(beard, hair, 4),
             gleam("M-30 24Q-27 32 -21 35", hair, 3),
-            path("M-6 26L16 26Q15 36 5 36Q-5 36 -6 26Z", "#7A2338" if look.lively else LINEN.base, 2.5),
+            path("M-6 26L16 26Q15 36 5 36Q-5 36 -6 26Z", THROAT if look.lively else LINEN.base, 2.5),
             rod("M0 51L10 51", look.metal.base, 4, 2.5),
             anatomy.nose(look, 7),
         ]
@@ -234,6 +237,6 @@ class Mercenary(Figure):
         return attack(
             root={"y": leap, "x": swing(-6, 10), **squash(1.06, 0.86)},
             body={"rotate": swing(-14, 15)},
-            effect={**trail(), "x": [[0, 16]]},
-            **arms({"rotate": swing(50, -20)}, {"rotate": swing(-52, 56, 62), "y": swing(-40, -14), "x": swing(0, 8)}),
+            effect=trail(36),
+            **arms({"rotate": swing(50, -20)}, {"rotate": swing(-38, 46, 52), "y": swing(-42, -20), "x": swing(8, 18)}),
         )

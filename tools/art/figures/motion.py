@@ -30,9 +30,10 @@ def drift(distance, end=0.78):
     return [[0, 0], [0.42, 0], [end, distance, "OutQuad"]]
 
 
-def trail():
-    """The track of a slash that sweeps round with the blade."""
-    return {"alpha": flash(fade=0.62)["alpha"], "rotate": [[0, -30], [0.4, -30], [0.47, 0, "Linear"], [0.62, 12]]}
+def trail(reach):
+    """The track of a slash that sweeps round with the blade, `reach` further out than it is drawn."""
+    sweep = [[0, -30], [0.4, -30], [0.47, 0, "Linear"], [0.62, 12]]
+    return {"alpha": flash(fade=0.62)["alpha"], "rotate": sweep, "x": [[0, reach]]}
 
 
 def attack(**tracks):
@@ -96,7 +97,7 @@ def die(arm_fling):
         root={
             "rotate": [[0, 0], [0.08, 5], [0.4, -84, "InQuad"], [0.49, -76, "OutQuad"], [0.58, -84, "InQuad"]],
             "x": [[0, 0], [0.08, 0], [0.4, 52]],
-            "y": [[0, 0], [0.08, 0], [0.24, -36, "OutQuad"], [0.4, -20, "InQuad"], [0.49, -26], [0.58, -20]],
+            "y": [[0, 0], [0.08, 0], [0.24, -44, "OutQuad"], [0.4, -30, "InQuad"], [0.49, -37], [0.58, -30]],
             "scaleY": [[0, 1], [0.08, 0.86], [0.2, 1.06], [0.4, 0.92]],
             "alpha": fade,
         },
@@ -106,5 +107,5 @@ def die(arm_fling):
         plume=flop(18, -12),
         eyes={"alpha": [[0, 0]]},
         dazed={"alpha": [[0, 1]]},
-        **{"arm-left": flop(arm_fling * 2, arm_fling), "arm-right": flop(-arm_fling, arm_fling * 1.5)},
+        **{"arm-left": flop(arm_fling * 2, arm_fling), "arm-right": flop(arm_fling, arm_fling * 2)},
     )

@@ -40,7 +40,8 @@ def _save_fitted(name, box, shapes, largest_scale):
     width, height = box
     scale = min(largest_scale, (width - 2 * MARGIN) / (right - left), (height - 2 * MARGIN) / (bottom - top))
     scale = int(scale * 100) / 100
-    save(name, box, group(shapes, at=(width / 2 - (left + right) / 2 * scale, height - MARGIN - bottom * scale), scale=scale))
+    at = (width / 2 - (left + right) / 2 * scale, height - MARGIN - bottom * scale)
+    save(name, box, group(shapes, at=at, scale=scale))
 
 
 def bust(figure, look):

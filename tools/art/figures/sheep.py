@@ -53,10 +53,11 @@ class Sheep(Figure):
             shapes = solid(oval(0, 0, 15, 7.5), MUZZLE, 4), ellipse(0, 0, 8, 2.5, BLUSH, 0)
             return group(shapes, at=(x, -77), rotate=angle)
 
+        hooves = ((-16, -8), (28, -8), (-32, -5), (12, -5))
         curls = ((-34, -58), (-14, -72), (-20, -38))
         return {
             "shadow": shadow(0, 2, 52, 12),
-            "legs": [rod(f"M{x} -26L{x} {y}", CHARCOAL.base, 7) for x, y in ((-16, -8), (28, -8), (-32, -5), (12, -5))],
+            "legs": [rod(f"M{x} -26L{x} {y}", CHARCOAL.base, 7) for x, y in hooves],
             "plume": solid(scalloped(-58, -64, 9, 9, 6), LINEN, 4),
             "body": [
                 solid(scalloped(-6, -52, 46, 33, 12, 1.24), LINEN),
@@ -65,7 +66,10 @@ class Sheep(Figure):
             "arm-left": ear(-5, -22),
             "arm-right": ear(62, 22),
             "head": group(self.head(look), at=self.head_at),
-            "eyes": [[circle(x, -72, 7.5, WHITE, 2.5), circle(x + dx, -71, 3.2, INK, 0)] for x, dx in ((20, -2), (41, 2))],
+            "eyes": [
+                [circle(x, -72, 7.5, WHITE, 2.5) for x in (20, 41)],
+                [circle(x, -71, 3.2, INK, 0) for x in (18, 43)],
+            ],
             "dazed": group(anatomy.dazed_eyes(), at=(27, -76), scale=0.72),
         }
 

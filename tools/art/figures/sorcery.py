@@ -1,13 +1,13 @@
 """The casters: wizard and shaman."""
 
-from palette import GEM, GOLD, GREEN, INK, MAGIC, SAND, WHITE, Tone
+from palette import GEM, GOLD, GREEN, INK, MAGIC, RED, SAND, WHITE, Tone
 from svg import circle, ellipse, group, path, stroke
 
 from . import anatomy, weapons
 from .anatomy import arm
 from .figure import BEHIND, HEAD, Figure, Joint, arms
 from .geometry import both_sides, spiky
-from .look import BONE, CHARCOAL, EMBER, LINEN
+from .look import BONE, CHARCOAL, EMBER, LINEN, THROAT
 from .motion import attack, drift, flash, squash, swing
 from .paint import DETAIL, ball, feather, gleam, glow, jewel, rod, solid, sparkle
 
@@ -29,7 +29,7 @@ class Wizard(Figure):
         "root": {"rotate": -4},
         "head": {"rotate": -5},
         "cape": {"rotate": 12},
-        **arms({"rotate": 58, "x": -6}, {"rotate": 6, "y": -14}),
+        **arms({"rotate": 30, "x": -8}, {"rotate": 6, "y": -14}),
     }
 
     def mouth(self, look):
@@ -37,7 +37,7 @@ class Wizard(Figure):
         return [
             solid("M-39 4Q-26 22 5 17Q30 22 41 4Q44 34 26 48Q16 58 18 72Q-2 68 -12 52Q-42 38 -39 4Z", hair, 4),
             stroke("M-4 40Q-2 52 6 58M16 38Q16 44 12 50", hair.shade, 2.5),
-            ellipse(5, 30, 5, 6 if look.lively else 3, "#7A2338", 0),
+            ellipse(5, 30, 5, 6 if look.lively else 3, THROAT, 0),
             anatomy.moustache(hair),
             anatomy.nose(look),
         ]
@@ -54,11 +54,12 @@ class Wizard(Figure):
             path("M-29 -39Q0 -32 29 -41L33 -30Q0 -20 -33 -28Z", look.metal.base, DETAIL),
             path(spiky(2, -54, 9, 9, 5), GOLD.base, 0),
             look.plumed and jewel(5, -30, 9, look.by_side(GEM, EMBER)),
-            look.grand and path(spiky(-44, -56, 9, 9, 5), GOLD.base, 2.5),
+            look.grand and stroke("M-56 -16Q-34 -12 2 -19Q40 -15 52 -24", GOLD.base, 3.5),
         ]
 
     def plume(self, look):
-        return look.plumed and feather(self.plume_root, -66, look.by_tier(0, 48, 58), look.by_side(GEM, CHARCOAL), LINEN)
+        tone = look.by_side(GEM, CHARCOAL)
+        return look.plumed and feather(self.plume_root, -66, 58 if look.grand else 48, tone, LINEN)
 
     def collar(self, look):
         return anatomy.pauldrons(look, 30)
@@ -93,14 +94,13 @@ class Wizard(Figure):
 
 
 class Shaman(Figure):
-    """A painted dancer under an antlered skull, in a grass skirt, with a spirit on his staff."""
+    """A forest hermit in a leafy hood under an antlered skull, with a spirit on his staff."""
 
     name = "shaman"
     cloth = Tone("#22BFA0", "#16897F", "#86EBCF")
     accent = Tone("#16897F", "#106263", "#4CC2AB")
-    skin = Tone("#C98C5E", "#A56A44", "#E5B288")
     iris = "#22BFA0"
-    order = (*BEHIND, *HEAD, "arm-left", "arm-right", "effect")
+    order = ("shadow", "cape", "legs", "arm-left", "body", *HEAD, "arm-right", "effect")
     head_at = (-2, -94)
     left_shoulder = (-18, -52)
     right_shoulder = (18, -52)
@@ -111,7 +111,7 @@ class Shaman(Figure):
     card_pose = {
         "root": {"rotate": -6},
         "head": {"rotate": 8},
-        **arms({"rotate": 40, "x": -8, "y": 4}, {"rotate": 12, "y": -12}),
+        **arms({"rotate": 10, "x": -8}, {"rotate": 12, "y": -12}),
     }
 
     def behind_face(self, look):
@@ -119,7 +119,7 @@ class Shaman(Figure):
 
     def mouth(self, look):
         paint = both_sides("M-31 15L-19 17M-28 22L-19 23", anatomy.FACE_AXIS - 2)
-        return [[stroke(d, WHITE, 3) for d in paint], anatomy.mouth(look)]
+        return [[stroke(d, look.cloth.shade, 3) for d in paint], anatomy.mouth(look)]
 
     def headgear(self, look):
         antler = "M-22 -40Q-46 -48 -44 -72M-36 -48L-55 -52" + look.by_tier("", "M-42 -60L-29 -72", "M-42 -60L-28 -76")
@@ -134,33 +134,33 @@ class Shaman(Figure):
 
     def plume(self, look):
         angles = look.by_tier((), (-17, 17, 0), (-34, 34, -17, 17, 0))
-        return [feather((2, -24), angle, 66 - abs(angle) * 0.2, look.by_side(EMBER, CHARCOAL), GOLD) for angle in angles]
+        tone = look.by_side(EMBER, RED)
+        return [feather((2, -24), angle, 66 - abs(angle) * 0.2, tone, GOLD) for angle in angles]
 
     def collar(self, look):
+        fangs = ((-10, 39), (2, 42), (14, 39))
         return [
             stroke("M-20 34Q2 50 24 34", INK, 2.5),
-            [path(f"M{x - 4} {y}L{x} {y + 12}L{x + 4} {y}Z", BONE.base, 2.2) for x, y in ((-10, 39), (2, 42), (14, 39))],
+            [path(f"M{x - 4} {y}L{x} {y + 12}L{x + 4} {y}Z", BONE.base, 2.2) for x, y in fangs],
         ]
 
     def legs(self, look):
-        return anatomy.legs(look, look.skin, look.skin, 15, 0.88)
+        return anatomy.legs(look, SAND, stance=15, girth=0.88)
 
     def body(self, look):
         return [
-            solid("M-18 -64Q-24 -48 -21 -32L21 -32Q24 -48 18 -64Z", look.skin, 4),
-            solid("M-21 -36L21 -36L37 -17L24 -19L22 -11L11 -18L2 -9L-7 -18L-19 -11L-22 -19L-37 -17Z", SAND, 3.5),
-            solid("M-7 -34L11 -34L10 -16L2 -10L-6 -16Z", look.cloth, 2.5),
-            rod("M-21 -36Q0 -31 21 -36", look.cloth.base, 5, 2.5),
+            solid("M-21 -40L21 -40L35 -17L24 -19L22 -11L11 -18L2 -9L-7 -18L-19 -11L-22 -19L-35 -17Z", SAND, 3.5),
+            solid("M-18 -64L-36 -32L-22 -33L-16 -23L-6 -28L2 -17L10 -28L19 -23L24 -33L36 -32L18 -64Z", look.cloth, 4),
         ]
 
     def left_arm(self, look):
         rattle = [rod("M0 8L0 -14", BONE.base, 3, 2.5), ball(0, -20, 10, look.metal),
                   stroke("M-7 -19L-3 -23L1 -17L6 -22", look.cloth.shade, 2.5)]
-        return arm((-20, -50), (-42, -38), look.skin, look.skin, group(rattle, rotate=-38), 9)
+        return arm((-26, -47), (-46, -38), look.cloth, look.skin, group(rattle, rotate=-38), 9)
 
     def right_arm(self, look):
         staff = group(weapons.spirit_staff(look, self._flame(look)), rotate=10)
-        return arm((20, -50), (58, -42), look.skin, look.skin, staff, 9)
+        return arm((28, -48), (58, -42), look.cloth, look.skin, staff, 9)
 
     def _flame(self, look):
         return look.by_side(GREEN, MAGIC)
@@ -179,6 +179,6 @@ class Shaman(Figure):
             root={"y": swing(-18, 0), **squash(1.07, 0.87)},
             body={"rotate": swing(-8, 9)},
             head={"rotate": [[0, 0], [0.1, -9], [0.2, 7], [0.32, -11], [0.48, 9], [0.8, 0]]},
-            effect=flash(1.5, 0.76, x=drift(20), rotate=drift(30)),
+            effect=flash(1.5, 0.76, x=[[0, 18], [0.42, 18], [0.76, 44, "OutQuad"]], rotate=drift(30)),
             **arms({"rotate": rattling}, {"rotate": swing(-8, 14), "y": swing(-20, -6)}),
         )

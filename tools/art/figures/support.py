@@ -9,7 +9,7 @@ from .figure import BEHIND, HEAD, Figure, Joint, arms
 from .geometry import both_sides, oval, scalloped, spiky
 from .look import BLOND, CHARCOAL, CHESTNUT, CRIMSON, EMBER, LINEN
 from .motion import attack, drift, flash, squash, swing
-from .paint import DETAIL, ball, feather, gleam, glow, jewel, ostrich_plume, rod, solid
+from .paint import DETAIL, ball, feather, gleam, jewel, ostrich_plume, rod, solid, sparkle
 
 
 class Priest(Figure):
@@ -32,7 +32,8 @@ class Priest(Figure):
 
     def behind_face(self, look):
         hair = look.by_side(BLOND, CHARCOAL)
-        return solid("M-38 -24Q-56 6 -48 26Q-48 34 -55 38Q-36 48 -24 34L26 34Q38 48 55 38Q48 34 48 26Q56 6 38 -24Z", hair, 4)
+        tresses = "M-38 -24Q-56 6 -48 26Q-48 34 -55 38Q-36 48 -24 34L26 34Q38 48 55 38Q48 34 48 26Q56 6 38 -24Z"
+        return solid(tresses, hair, 4)
 
     def brows(self, look):
         return None
@@ -85,7 +86,7 @@ class Priest(Figure):
     def effect(self, look):
         crosses = ((-62, -116, 9), (-52, -62, 7), (36, -160, 8), (88, -76, 8), (-36, -158, 6))
         return [
-            glow(68, -134, 36, GOLD.light),
+            [sparkle(x, y, r) for x, y, r in ((62, -140, 20), (88, -160, 10), (90, -118, 8))],
             [rod(f"M{x - r} {y}L{x + r} {y}M{x} {y - r}L{x} {y + r}", GREEN.light, 5, 2) for x, y, r in crosses],
         ]
 
@@ -105,7 +106,8 @@ class Musician(Figure):
     name = "musician"
     cloth = Tone("#F26BB0", "#C4408C", "#FFB3DA")
     accent = Tone("#7B3FB0", "#592A87", "#B383E0")
-    iris = "#C4408C"
+    skin = Tone("#D39A6A", "#B0764C", "#EBBE94")
+    iris = "#B97B4E"
     order = (*BEHIND, *HEAD, "arm-right", "arm-left", "effect")
     head_at = (0, -102)
     left_shoulder = (-26, -56)
@@ -124,10 +126,10 @@ class Musician(Figure):
         return solid(scalloped(0, -2, 45, 30, 12, 1.24), look.by_side(CHESTNUT, CHARCOAL), 4)
 
     def mouth(self, look):
-        return anatomy.mouth(look) if look.enemy or look.lively else ellipse(5, 24, 4, 4.5, "#7A2338", 2.5)
+        return anatomy.mouth(look) if look.enemy else anatomy.open_mouth()
 
     def brows(self, look):
-        return anatomy.brows(CHESTNUT.shade, -1.5, 3)
+        return [stroke(d, INK, 3) for d in both_sides("M-17 -7Q-11 -12 -4 -8", anatomy.FACE_AXIS)]
 
     def headgear(self, look):
         return [
@@ -162,7 +164,8 @@ class Musician(Figure):
         ]
 
     def left_arm(self, look):
-        return [arm((-30, -50), (-10, -36), look.accent, look.skin, girth=10), solid(oval(-29, -55, 11), look.cloth, 4)]
+        puff = solid(oval(-29, -55, 11), look.cloth, 4)
+        return [arm((-30, -50), (-10, -36), look.accent, look.skin, girth=10), puff]
 
     def right_arm(self, look):
         lute = [weapons.lute(look), anatomy.hand((5, -42), look.skin, 7)]
@@ -171,9 +174,9 @@ class Musician(Figure):
     def effect(self, look):
         def note(x, y, angle, tone):
             shapes = [rod("M5 0L5 -20Q9 -13 14 -12", tone.base, 2.5, 2.2), ellipse(0, 1, 7, 5.5, tone.base, 2.5)]
-            return group(shapes, ellipse(-2, -1, 2, 1.4, WHITE, 0), at=(x, y), rotate=angle)
+            return group(shapes, ellipse(-2, -1, 2, 1.4, WHITE, 0), at=(x, y), rotate=angle, scale=1.2)
 
-        return [note(66, -96, 8, GOLD), note(88, -122, 18, look.cloth), note(-68, -78, -16, GEM)]
+        return [note(62, -92, 8, GOLD), note(82, -122, 14, look.cloth), note(-68, -78, -16, GEM)]
 
     def attack(self):
         strum = [[0, 0], [0.1, -16], [0.17, 12], [0.34, -44], [0.45, 26, "InQuad"], [0.56, 32], [0.8, 0]]
@@ -181,6 +184,6 @@ class Musician(Figure):
             root={"y": swing(0, -10, -4), **squash(0.92, 1.06)},
             body={"rotate": swing(8, -10)},
             head={"rotate": swing(8, -8)},
-            effect=flash(1.15, 0.79, y=drift(-26)),
+            effect=flash(1.2, 0.79, x=drift(8), y=drift(-32)),
             **arms({"rotate": strum}, {"rotate": swing(10, -10)}),
         )

@@ -39,11 +39,11 @@ def heater_shield(look):
 
 
 def tower_shield(look):
+    tower = "M-12 -17L-6 -17L-6 -12L-3 -12L-3 -17L3 -17L3 -12L6 -12L6 -17L12 -17L12 -6L8 -3L10 19L-10 19L-8 -3L-12 -6Z"
     return [
         solid("M-29 -32Q0 -46 29 -32L29 32Q0 48 -29 32Z", look.metal),
         solid("M-20 -26Q0 -35 20 -26L20 26Q0 36 -20 26Z", look.cloth, 2.5),
-        path("M-12 -17L-6 -17L-6 -12L-3 -12L-3 -17L3 -17L3 -12L6 -12L6 -17L12 -17L12 -6L8 -3L10 19L-10 19L-8 -3L-12 -6Z",
-             look.by_side(LINEN, BONE).base, 2),
+        path(tower, look.by_side(LINEN, BONE).base, 2),
         path("M-3.5 19L-3.5 10Q0 4 3.5 10L3.5 19Z", INK, 0),
         [circle(x, y, 1.7, INK, 0) for x in (-24.5, 24.5) for y in (-26, 0, 26)],
     ]
@@ -138,13 +138,13 @@ def orb_staff(look):
 
 
 def sun_staff(look):
-    light = look.by_side(GOLD, EMBER)
     sun = [
-        look.plumed and glow(0, 0, 27, light.light),
-        solid(spiky(0, 0, 22, 22, 8, 0.62), look.by_tier(TIMBER, STEEL, GOLD), 3.5),
+        look.grand and glow(0, 0, 27, GOLD.light),
+        solid(spiky(0, 0, 22, 22, 8, 0.62), look.by_tier(TIMBER, GOLD, GOLD), 3.5),
         ball(0, 0, 9, look.by_side(look.accent, EMBER)),
     ]
-    return [rod("M0 42L0 -56", look.by_tier(TIMBER, LINEN, GOLD).base, 4.5), group(held(sun, look, 0), at=(0, -72))]
+    shaft = rod("M0 42L0 -56", look.by_tier(TIMBER, STEEL, GOLD).base, 4.5)
+    return [shaft, group(held(sun, look, 0), at=(0, -72))]
 
 
 def book(look):
@@ -180,8 +180,8 @@ def lute(look):
         solid("M-5 -56L5 -56L5 -18L-5 -18Z", WOOD, 3.5),
         [ball(x, y, 3, LINEN, 2.2) for x in (-10, 10) for y in (-66, -58)],
         solid("M-7 -71L7 -71L6 -53L-6 -53Z", look.metal, 3.5),
-        solid("M0 -28C12 -26 22 -4 22 8C22 32 -22 32 -22 8C-22 -4 -12 -26 0 -28Z", look.by_tier(TIMBER, STEEL, GOLD), 4),
-        circle(0, -3, 7, INK, 3, stroke=look.by_tier(TIMBER.light, look.cloth.base, look.cloth.base)),
+        solid("M0 -28C12 -26 22 -4 22 8C22 32 -22 32 -22 8C-22 -4 -12 -26 0 -28Z", GOLD if look.grand else TIMBER, 4),
+        circle(0, -3, 7, INK, 3, stroke=look.by_tier(TIMBER.light, STEEL.base, look.cloth.base)),
         stroke("M-2 15L-2 -52M2 15L2 -52", LINEN.base, 1.1),
         stroke("M-8 16L8 16", INK, 4),
     ]

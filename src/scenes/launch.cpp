@@ -1,0 +1,21 @@
+#include "scenes/launch.h"
+
+#include "app/application_start.h"
+#include "app/constant.h"
+#include "app/settings.h"
+#include "data/tables/table.h"
+#include "scenes/start/start_scene.h"
+
+namespace game {
+
+void Launch() {
+    GetSettings();
+    LoadTables();
+
+    Scenes::Register({Constant::START_GAME_SCENE, BuildStartScene});
+
+    ApplicationStart::OnStartBeforeSceneLoad();
+    Scenes::Load(Constant::START_GAME_SCENE);
+}
+
+}  // namespace game
