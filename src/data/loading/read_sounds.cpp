@@ -9,13 +9,35 @@ namespace {
 constexpr float kLowestPitch = 0.25f, kHighestPitch = 4;
 
 /// What the code plays by name. The buildings' sounds are named, and checked, by their own table.
-constexpr const char* kEffects[] = {
-    Constant::Click, Constant::collect_gold_gem, Constant::under_construction, Constant::openloot_soldier,
-    Constant::openloot_gold, Constant::new_soldier, Constant::buy_item, Constant::ReceiveExp, Constant::PlayerLvUp,
-    Constant::SoldierLvUp, Constant::transporting, Constant::win, Constant::lose, Constant::merge, Constant::hold_block,
-    Constant::drop_block, Constant::enemy_move, Constant::die, Constant::spawn_enemy, Constant::clear_wave,
-    Constant::buy_soldier, Constant::new_spot, Constant::call_wave, Constant::castle_hit, Constant::archer_attack,
-    Constant::wizard_attack, Constant::solider_attack, Constant::rearguard_attack, Constant::canon_attack};
+constexpr const char* kEffects[] = {Constant::Click,
+                                    Constant::collect_gold_gem,
+                                    Constant::under_construction,
+                                    Constant::openloot_soldier,
+                                    Constant::openloot_gold,
+                                    Constant::new_soldier,
+                                    Constant::buy_item,
+                                    Constant::ReceiveExp,
+                                    Constant::PlayerLvUp,
+                                    Constant::SoldierLvUp,
+                                    Constant::transporting,
+                                    Constant::win,
+                                    Constant::lose,
+                                    Constant::merge,
+                                    Constant::hold_block,
+                                    Constant::drop_block,
+                                    Constant::enemy_move,
+                                    Constant::die,
+                                    Constant::spawn_enemy,
+                                    Constant::clear_wave,
+                                    Constant::buy_soldier,
+                                    Constant::new_spot,
+                                    Constant::call_wave,
+                                    Constant::castle_hit,
+                                    Constant::archer_attack,
+                                    Constant::wizard_attack,
+                                    Constant::solider_attack,
+                                    Constant::rearguard_attack,
+                                    Constant::canon_attack};
 constexpr const char* kMusic[] = {Constant::BackGroundMusic, Constant::combat_drum};
 
 CustomRange ReadRange(const Cell& cell, float least, float most) {

@@ -52,7 +52,8 @@ struct TagData {
     bool operator==(const TagData&) const = default;
 };
 
-/// Labels by which a request can choose between sounds of one name. Letter case does not count, and no id is used twice.
+/// Labels by which a request can choose between sounds of one name. Letter case does not count, and no id is used
+/// twice.
 class SoundTags final {
 public:
     SoundTags() = default;

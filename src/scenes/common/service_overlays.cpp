@@ -59,7 +59,8 @@ void BuildTestPurchase(Node& root) {
     sheet.txtProduct = kit::Label(well, "txtProduct", {175, 60, 330, 140}, Text::Heading);
     sheet.txtPrice = kit::Label(well, "txtPrice", {175, -75, 330, 90}, Text::Title);
     sheet.storeCancel = kit::Button(body, "storeCancel", {-190, -290, 350, 120}, Tone::Red, "lb_cancel");
-    sheet.storeConfirm = kit::Button(body, "storeConfirm", {190, -290, 350, 120}, Tone::Green, "lb_test_purchase_confirm");
+    sheet.storeConfirm =
+        kit::Button(body, "storeConfirm", {190, -290, 350, 120}, Tone::Green, "lb_test_purchase_confirm");
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ void LocalAds::LoadInterstitial() {
 }
 
 void LocalAds::ShowInterstitial(std::string_view /*placement*/) {
-    const bool opened = IsInterstitialReady() && OpenCard([this](bool) { Tell(&AdListener::InterstitialAdClosedEvent); });
+    const bool opened =
+        IsInterstitialReady() && OpenCard([this](bool) { Tell(&AdListener::InterstitialAdClosedEvent); });
     loaded_ = false;
     if (opened) return Tell(&AdListener::InterstitialAdOpenedEvent);
     Tell([](AdListener& listener) { listener.InterstitialAdShowFailedEvent(kNothingToShow); });

@@ -52,7 +52,8 @@ void IapController::Init() {
 
 void IapController::RequestInitialization() {
     std::vector<StoreProduct> products;
-    for (const auto& pack : Catalogue().packItems) products.push_back({pack.ProductID(), pack.productType, pack.defaultPrice});
+    for (const auto& pack : Catalogue().packItems)
+        products.push_back({pack.ProductID(), pack.productType, pack.defaultPrice});
     Service().Initialize(std::move(products), *this, *this);
 }
 
@@ -91,8 +92,9 @@ void IapController::ProcessEventSuccess(const std::string& productID) {
 void IapController::RestorePurchases() {
     if (!initialized_ || !Service().CanRestore()) return Log::Info("Purchases cannot be restored here");
     Service().RestoreTransactions({*this, [](bool restored) {
-                                       Notice::ShowOk(Localization::Get("lb_restore"),
-                                                      Localization::Get(restored ? "lb_restore_success" : "lb_restore_failed"));
+                                       Notice::ShowOk(
+                                           Localization::Get("lb_restore"),
+                                           Localization::Get(restored ? "lb_restore_success" : "lb_restore_failed"));
                                    }});
 }
 
@@ -116,7 +118,8 @@ std::string IapController::GetPriceSale(Constant::IapType typePack) const {
     return pack ? pack->defaultPrice : "?";
 }
 
-std::string IapController::GetFakePrice_MoreValue(std::string_view shortID, float morePercent, float defaultPrice) const {
+std::string IapController::GetFakePrice_MoreValue(std::string_view shortID, float morePercent,
+                                                  float defaultPrice) const {
     constexpr std::string_view kDigits = "0123456789";
     const double factor = morePercent / 100.0;
     const StoreProduct* product = FindProduct(IAPPack{.shortID = std::string(shortID)}.ProductID());

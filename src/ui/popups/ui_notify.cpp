@@ -17,7 +17,11 @@ void UINotify::ShowNoti(std::string content) {
     Hide();
     node().SetActive(true);
     ScaleTo(node(), 1, kUnfoldSeconds).Ease(Ease::OutBack).Unscaled().OnComplete(*this, [this] {
-        ScaleTo(node(), kFolded, kFoldSeconds).Delay(kStaySeconds).Ease(Ease::InBack).Unscaled().OnComplete(*this, [this] { Hide(); });
+        ScaleTo(node(), kFolded, kFoldSeconds)
+            .Delay(kStaySeconds)
+            .Ease(Ease::InBack)
+            .Unscaled()
+            .OnComplete(*this, [this] { Hide(); });
     });
 }
 

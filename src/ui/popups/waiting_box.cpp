@@ -36,7 +36,8 @@ void WaitingBox::ShowWaiting(float time) {
 
 void WaitingBox::TimeOut(float time) {
     timeOut_.Cancel();
-    timeOut_ = After(*this, time, [this] { HideWaiting(); }, Clock::Real);
+    timeOut_ = After(
+        *this, time, [this] { HideWaiting(); }, Clock::Real);
 }
 
 void WaitingBox::HideWaiting() {
