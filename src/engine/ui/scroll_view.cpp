@@ -1,6 +1,7 @@
 #include "engine/ui/scroll_view.h"
 
 #include "engine/async/ease.h"
+#include "engine/ui/layout.h"
 
 namespace engine {
 
@@ -12,6 +13,11 @@ constexpr float kRestSpeed = 20, kGlideSpeed = 250, kSwipeSpeed = 450;
 /// The share of the finger's way that the content follows beyond its ends.
 constexpr float kStretch = 0.35f;
 constexpr float kWheelStep = 170, kWheelSeconds = 0.15f;
+
+/// Items that were added in this frame have not been placed or counted yet.
+void ArrangeItems(Node& content) {
+    if (auto* layout = content.Get<Layout>()) layout->Arrange();
+}
 
 }  // namespace
 
@@ -30,6 +36,7 @@ float ScrollView::OffsetOf(Vec2 worldMovement) const {
 }
 
 void ScrollView::ScrollTo(float offset, float seconds) {
+    ArrangeItems(*content);
     offset = std::clamp(offset, 0.f, MaxOffset());
     velocity_ = 0;
     grip_.reset();
@@ -43,6 +50,7 @@ void ScrollView::ScrollTo(float offset, float seconds) {
 }
 
 void ScrollView::Reveal(const Node& item, float seconds) {
+    ArrangeItems(*content);
     Show();
     ScrollTo(offset_ + OffsetOf(node().WorldRect().centre() - item.WorldRect().centre()), seconds);
 }

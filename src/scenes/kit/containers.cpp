@@ -30,7 +30,7 @@ template <class T, class... Args>
 Node& Arranged(Node& node, Vec2 align, Args... args) {
     auto& layout = node.Add<T>(args...);
     layout.align = align;
-    layout.fitContent = node.size == Vec2{0} && node.anchorMin == node.anchorMax;
+    layout.fitContent = layout.fitAcross = node.size == Vec2{0} && node.anchorMin == node.anchorMax;
     return node;
 }
 
