@@ -5,9 +5,16 @@ include(GoogleTest)
 sources_in(test_sources tests)
 add_executable(tarnvoss-tests ${test_sources})
 target_include_directories(tarnvoss-tests PRIVATE tests)
-target_link_libraries(tarnvoss-tests PRIVATE scenes platform nlohmann_json::nlohmann_json GTest::gmock_main)
+target_link_libraries(tarnvoss-tests PRIVATE drive nlohmann_json::nlohmann_json GTest::gmock_main)
 # Tests spend their time in the game's code, so optimising their own only slows the build.
 target_compile_options(tarnvoss-tests PRIVATE -O0)
 set_source_files_properties(tests/support/paths.cpp PROPERTIES COMPILE_DEFINITIONS
                             TARNVOSS_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 gtest_discover_tests(tarnvoss-tests DISCOVERY_MODE PRE_TEST)
+
+file(GLOB play_scripts CONFIGURE_DEPENDS tests/play/*.drive)
+foreach(script IN LISTS play_scripts)
+    cmake_path(GET script STEM name)
+    add_test(NAME play.${name} COMMAND tarnvoss-drive ${script})
+    set_tests_properties(play.${name} PROPERTIES ENVIRONMENT TZ=UTC)
+endforeach()

@@ -1,0 +1,107 @@
+#include <charconv>
+#include <cstdlib>
+#include <ctime>
+
+#include "data/data_manager.h"
+#include "drive/commands.h"
+#include "drive/gestures.h"
+#include "drive/monkey.h"
+#include "drive/sight.h"
+#include "engine/storage/preferences.h"
+
+namespace drive {
+
+using namespace engine;
+
+namespace {
+
+Vec2 Target(Driver& driver, Arguments& arguments) {
+    const std::string target = arguments.Word();
+    if (!driver.device().IsRunning()) throw std::logic_error("the app is not running");
+    const auto point = FindTarget(target);
+    if (!point) throw std::runtime_error(target + " is not on screen");
+    return *point;
+}
+
+void Put(Driver& driver, Arguments& arguments) {
+    driver.device().PowerOn();
+    const std::string key = arguments.Word();
+    game::DataManager::WriteRecordJson(key, arguments.Rest());
+}
+
+void Pref(Driver& driver, Arguments& arguments) {
+    driver.device().PowerOn();
+    const std::string key = arguments.Text(), value = arguments.Text();
+    int number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error == std::errc() && !*end) {
+        Preferences::SetInt(key, number);
+    } else {
+        Preferences::SetString(key, value);
+    }
+    Preferences::Save();
+}
+
+void Zone(Driver&, Arguments& arguments) {
+    setenv("TZ", arguments.Text().c_str(), 1);
+    tzset();
+}
+
+template <bool flick>
+void Drag(Driver& driver, Arguments& arguments) {
+    const Vec2 from = Target(driver, arguments), to = Target(driver, arguments);
+    driver.device().Drag(from, to, flick);
+}
+
+template <TouchPhase phase>
+void Finger(Driver& driver, Arguments& arguments) {
+    driver.device().Touch(phase, arguments.AtEnd() ? Input::PointerPosition() : Target(driver, arguments));
+}
+
+void Type(Driver& driver, Arguments& arguments) {
+    driver.device().Type(arguments.Text());
+    driver.device().Press(Key::Enter);
+}
+
+void Scene(Driver& driver, Arguments& arguments) {
+    const std::string name = arguments.Text();
+    AwaitScene(driver.device(), name, arguments.NumberOr(30));
+}
+
+void PlayMonkey(Driver& driver, Arguments& arguments) {
+    Device& device = driver.device();
+    Monkey(device, arguments.Number(), device.options().seed + static_cast<std::uint64_t>(device.SecondsRun()));
+}
+
+}  // namespace
+
+Commands ActionCommands() {
+    return {
+        {"include", [](Driver& d, Arguments& a) { d.Include(a.Text()); }},
+        {"put", Put},
+        {"pref", Pref},
+        {"zone", Zone},
+        {"start", [](Driver& d, Arguments&) { d.device().Start(); }},
+        {"enter", [](Driver& d, Arguments&) { EnterGame(d.device()); }},
+        {"background", [](Driver& d, Arguments&) { d.device().SetInBackground(true); }},
+        {"foreground", [](Driver& d, Arguments&) { d.device().SetInBackground(false); }},
+        {"quit", [](Driver& d, Arguments&) { d.device().Quit(); }},
+        {"kill", [](Driver& d, Arguments&) { d.device().Kill(); }},
+        {"wait", [](Driver& d, Arguments& a) { d.device().Wait(a.Number()); }},
+        {"clock", [](Driver& d, Arguments& a) { d.device().MoveClock(a.Number()); }},
+        {"scene", Scene},
+        {"tap", [](Driver& d, Arguments& a) { d.device().Tap(Target(d, a)); }},
+        {"drag", Drag<false>},
+        {"flick", Drag<true>},
+        {"press", Finger<TouchPhase::Began>},
+        {"move", Finger<TouchPhase::Moved>},
+        {"release", Finger<TouchPhase::Ended>},
+        {"cancel", Finger<TouchPhase::Cancelled>},
+        {"scroll", [](Driver& d, Arguments& a) { ScrollIntoView(d.device(), a.Word()); }},
+        {"type", Type},
+        {"back", [](Driver& d, Arguments&) { d.device().Press(Key::Back); }},
+        {"monkey", PlayMonkey},
+    };
+}
+
+}  // namespace drive

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace platform {
+class OffscreenRenderer;
+}
+
+namespace drive {
+
+using engine::Vec2;
+
+struct Options {
+    std::string dataDir, assetsDir;
+    std::uint64_t seed = 1;
+    /// The device clock's first reading, in the local time of TZ unless it gives an offset.
+    std::string now = "2027-01-04T09:00:00";
+    Vec2 size{540, 960};
+};
+
+/// A phone on virtual time: it runs the game at 60 frames to the second, as fast as it can, and is used with one
+/// finger. Points are in the world. A fault in the game is thrown from the call that stepped the frame.
+class Device final {
+public:
+    static constexpr float kFrame = 1.f / 60;
+
+    explicit Device(Options options);
+    ~Device();
+
+    const Options& options() const { return options_; }
+    bool IsRunning() const { return running_; }
+    double SecondsRun() const { return static_cast<double>(frames_) * kFrame; }
+
+    /// Brings the engine up without the game, so that saves and preferences can be written.
+    void PowerOn();
+    void Start();
+    void Quit();
+    void Kill();
+    void SetInBackground(bool inBackground);
+    void MoveClock(double seconds);
+
+    void Step();
+    void Wait(double seconds);
+    /// Steps until the condition holds, and answers whether it came to that in time.
+    bool WaitUntil(const std::function<bool()>& condition, double seconds);
+
+    void Touch(engine::TouchPhase phase, Vec2 point);
+    void Tap(Vec2 point);
+    /// Unless `flick` is set, the finger rests before it lifts, so that nothing glides on.
+    void Drag(Vec2 from, Vec2 to, bool flick = false);
+    void Press(engine::Key key);
+    void Type(std::string_view text);
+
+    platform::OffscreenRenderer& Renderer();
+    /// Throws the faults that were reported since the last call, if there are any.
+    void CheckFaults();
+
+private:
+    engine::Engine& Running();
+
+    Options options_;
+    std::unique_ptr<engine::Font> font_;
+    std::optional<engine::Engine> engine_;
+    std::unique_ptr<platform::OffscreenRenderer> renderer_;
+    std::optional<std::int64_t> clock_;
+    std::vector<std::string> faults_;
+    std::uint64_t launches_ = 0, frames_ = 0;
+    bool running_ = false, inBackground_ = false;
+    float missedSeconds_ = 0;
+};
+
+}  // namespace drive

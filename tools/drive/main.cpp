@@ -1,0 +1,41 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "drive/driver.h"
+#include "drive/temp_dir.h"
+#include "platform/system.h"
+
+int main(int argc, char** argv) {
+    drive::Options options;
+    std::string size = "540x960", script;
+
+    CLI::App app("Plays Tarnvoss from a script, on virtual time and without a display.", "tarnvoss-drive");
+    app.add_option("--data-dir", options.dataDir,
+                   "Where saves are kept (default: a folder that is deleted afterwards)");
+    app.add_option("--assets", options.assetsDir, "The assets folder (default: the one beside the game)");
+    app.add_option("--seed", options.seed, "The seed for all chance")->capture_default_str();
+    app.add_option("--now", options.now, "The device clock at the start")->capture_default_str();
+    app.add_option("--size", size, "The screen's size in pixels")->capture_default_str();
+    app.add_option("SCRIPT", script, "The commands, one a line (default: standard input)");
+
+    try {
+        app.parse(argc, argv);
+        const drive::TempDir scratch;
+        options.size = platform::ParseSize(size);
+        options.assetsDir = platform::FindAssetsDir(options.assetsDir);
+        options.dataDir = platform::PrepareDataDir(options.dataDir.empty() ? scratch.path() : options.dataDir);
+
+        drive::Driver driver(options, std::cout);
+        if (script.empty()) {
+            driver.Run(std::cin, "stdin");
+        } else {
+            driver.RunFile(script);
+        }
+        return 0;
+    } catch (const CLI::Success& answered) {
+        return app.exit(answered);
+    } catch (const std::exception& error) {
+        std::cerr << "tarnvoss-drive: " << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,118 @@
+#include "drive/sight.h"
+
+#include <cstdio>
+
+#include "engine/core/screen.h"
+#include "engine/render/stage.h"
+#include "engine/ui/label.h"
+#include "engine/ui/touch.h"
+
+namespace drive {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFaintest = 0.05f, kOpaque = 0.99f;
+
+/// The middle of what shows of it. Something without a size shows when its point does.
+std::optional<Vec2> CentreOnScreen(const Placement& placement) {
+    if (placement.alpha < kFaintest || !placement.toWorld.IsInvertible()) return std::nullopt;
+    const Rect shown = placement.VisibleRect().Intersection(Screen::WorldRect());
+    const float least = placement.rect.IsEmpty() ? 0 : kWorldPerCanvas;
+    if (shown.size().x < least || shown.size().y < least) return std::nullopt;
+    return shown.centre();
+}
+
+struct SeenGraphic {
+    const Graphic* graphic;
+    Vec2 centre;
+};
+
+std::vector<SeenGraphic> VisibleGraphics() {
+    std::vector<Placed<Graphic>> all;
+    Stage::CollectGraphics(all);
+    std::vector<SeenGraphic> seen;
+    for (const auto& [graphic, placement] : all) {
+        if (graphic->blocksTouches && placement.alpha * graphic->color.a >= kOpaque) {
+            std::erase_if(seen,
+                          [&cover = placement](const SeenGraphic& below) { return cover.Contains(below.centre); });
+        }
+        const auto centre = CentreOnScreen(placement);
+        if (centre && graphic->color.a >= kFaintest) seen.push_back({graphic, *centre});
+    }
+    return seen;
+}
+
+std::optional<Vec2> FindLabel(std::string_view text) {
+    std::optional<Vec2> exact, partial;
+    for (const auto& seen : VisibleLabels()) {
+        if (seen.text == text) exact = seen.centre;
+        if (seen.text.find(text) != std::string::npos) partial = seen.centre;
+    }
+    return exact ? exact : partial;
+}
+
+std::optional<Vec2> FindNode(std::string_view path) {
+    std::optional<Vec2> reachable, covered;
+    for (const auto& control : VisibleControls()) {
+        if (MatchesPath(*control.node, path)) (control.reachable ? reachable : covered) = control.centre;
+    }
+    if (reachable || covered) return reachable ? reachable : covered;
+
+    std::optional<Vec2> found;
+    for (const auto& [graphic, centre] : VisibleGraphics()) {
+        for (const Node* node = &graphic->node(); node; node = node->parent()) {
+            if (!MatchesPath(*node, path)) continue;
+            const Vec2 middle = node->WorldRect().centre();
+            found = Screen::WorldRect().Contains(middle) ? middle : centre;
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+std::vector<SeenLabel> VisibleLabels() {
+    std::vector<SeenLabel> labels;
+    for (const auto& [graphic, centre] : VisibleGraphics()) {
+        const auto* label = dynamic_cast<const Label*>(graphic);
+        if (label && !label->text().empty()) labels.push_back({label, label->PlainText(), centre});
+    }
+    return labels;
+}
+
+std::vector<SeenControl> VisibleControls() {
+    std::vector<SeenControl> controls;
+    for (const auto& [component, placement] : Stage::CollectTouchables()) {
+        const auto centre = CentreOnScreen(placement);
+        if (!centre || !dynamic_cast<TouchTarget*>(component)) continue;
+        const Node* hit = Touches::HitTest(*centre);
+        controls.push_back({&component->node(), *centre, hit && hit->IsInside(component->node())});
+    }
+    return controls;
+}
+
+bool IsTextVisible(std::string_view text) {
+    return FindLabel(text).has_value();
+}
+
+bool MatchesPath(const Node& node, std::string_view path) {
+    const auto slash = path.rfind('/');
+    if (node.name != path.substr(slash + 1)) return false;
+    if (slash == std::string_view::npos) return true;
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        if (MatchesPath(*above, path.substr(0, slash))) return true;
+    }
+    return false;
+}
+
+std::optional<Vec2> FindTarget(std::string_view target) {
+    if (target.starts_with('"')) return FindLabel(target.substr(1, target.size() - 2));
+    if (Vec2 point; std::sscanf(std::string(target).c_str(), "%f,%f", &point.x, &point.y) == 2) {
+        return Screen::WorldRect().At(Anchor::TopLeft) + Vec2{point.x, -point.y} * kWorldPerCanvas;
+    }
+    return FindNode(target);
+}
+
+}  // namespace drive
