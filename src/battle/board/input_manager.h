@@ -36,7 +36,6 @@ public:
     void OnRelease();
     /// Cancels the touch in progress.
     void OnPause();
-    void OnSwap(Tile& tileTarget);
     void SetEnable(bool isEnable) { SetEnabled(isEnable); }
     /// Lets go of a unit that has left the board.
     void Forget(GameCharacter& unit);
@@ -46,12 +45,14 @@ public:
 
 private:
     void Begin(Vec2 point);
-    bool PickUpCard(BuySoliderItem& card);
+    void PickUpCard(BuySoliderItem& card);
     void PickUpUnit(GameCharacter& unit);
     void Claim(Tile& tile);
     void DropSoldier(Solider& held);
     void DropCard(BuySoliderItem& card);
     void ShowInfo(GameCharacter& unit);
+    void OnSwap(Solider& held, Tile& tileTarget);
+    /// Puts a held soldier back, or the ghost away.
     void EmptyHand();
 
     Vec2 touchStart_{0};

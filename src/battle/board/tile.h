@@ -35,6 +35,8 @@ public:
     bool IsNearGround() const;
     Vec2 Position() const { return node().WorldPosition(); }
 
+    /// Makes the unit and the tile each other's, and puts the unit there.
+    void Seat(GameCharacter& unit);
     void BuildGround();
     void SetIndex(int land, int row);
     void SetVisible(bool visible);
