@@ -2,6 +2,7 @@
 
 #include "app/observer.h"
 #include "app/pooling/object_manager.h"
+#include "battle/board/input_manager.h"
 #include "battle/board/land_manager.h"
 #include "battle/board/solider_manager.h"
 #include "battle/board/tile.h"
@@ -70,7 +71,7 @@ bool BuySoliderItem::CheckCost() const {
 
 void BuySoliderItem::OnBtnBuyClick() {
     auto& battle = GameManager::Instance();
-    if (battle.IsOver()) return;
+    if (battle.IsOver() || battle.inputManager->IsDraggingCard()) return;
     if (!CheckCost()) return battle.ShowNotEnough("lb_food");
     Tile* tile = battle.landManager->GetEmptyGround();
     if (!tile) return battle.ShowNotEnough("slot");

@@ -8,8 +8,8 @@ namespace game {
 class Solider;
 class Tile;
 
-/// A card of the tray, which sells one kind of soldier. A tap buys onto the first free ground. Its node also carries a
-/// BoxCollider, by which the board's input finds it for a drag.
+/// A card of the tray, which sells one kind of soldier. A tap buys onto the first free ground. Dragging it is
+/// the InputManager's business.
 class BuySoliderItem final : public Component {
 public:
     CharacterType characterType = CharacterType::None;

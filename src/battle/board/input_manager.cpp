@@ -35,12 +35,16 @@ Tile* TileUnderFinger() {
     return Battle().landManager->GetTileAt(Input::PointerPosition());
 }
 
-template <class T>
-T* FindAt(Vec2 point) {
+GameCharacter* UnitAt(Vec2 point) {
     for (BoxCollider* hit : CollidersAt(point)) {
-        if (T* found = hit->node().Get<T>()) return found;
+        if (auto* unit = hit->node().Get<GameCharacter>()) return unit;
     }
     return nullptr;
+}
+
+BuySoliderItem* CardAt(Vec2 point) {
+    const Node* touched = Touches::HitTest(point);
+    return touched ? touched->GetInParents<BuySoliderItem>() : nullptr;
 }
 
 bool IsOverSellArea(Vec2 point) {
@@ -109,13 +113,12 @@ void InputManager::Disabled() {
 void InputManager::Begin(Vec2 point) {
     OnPause();
     isBegan_ = true;
-    hasTravelled_ = false;
+    hasTravelled_ = hasLeftCard_ = false;
     touchStart_ = point;
     if (!Touches::IsPointerOverInterface()) return OnSelect();
 
     // A quick finger has left the card by its first move, so the card is noted now.
-    const Node* pressed = Touches::HitTest(point);
-    pressedCard_ = pressed ? pressed->GetInParents<BuySoliderItem>() : nullptr;
+    pressedCard_ = CardAt(point);
 }
 
 void InputManager::OnSelect() {
@@ -125,13 +128,14 @@ void InputManager::OnSelect() {
     if (const auto shown = std::exchange(charInfo, {})) shown->OnHideInfo();
 
     const Vec2 point = Input::PointerPosition();
-    if (auto* card = pressedCard_ ? pressedCard_.get() : FindAt<BuySoliderItem>(point)) return PickUpCard(*card);
+    if (auto* card = pressedCard_ ? pressedCard_.get() : CardAt(point)) return PickUpCard(*card);
+    if (Touches::IsPointerOverInterface()) return;
 
     // Whoever stands on the tile comes before a neighbour who leans into it.
     Tile* tile = TileUnderFinger();
     if (tile && tile->user) return PickUpUnit(tile->user);
     if (tile && tile->allowSelect && !tile->isGround) return Claim(*tile);
-    if (auto* unit = FindAt<GameCharacter>(point)) PickUpUnit(*unit);
+    if (auto* unit = UnitAt(point)) PickUpUnit(*unit);
 }
 
 void InputManager::PickUpCard(BuySoliderItem& card) {
@@ -174,6 +178,7 @@ void InputManager::MoveSoilder() {
         if (auto* move = held->GetComp<SoliderMove>()) move->Move(Input::PointerPosition(), moveSpeed);
     } else if (buyItem && visual) {
         isMove_ = true;
+        hasLeftCard_ = hasLeftCard_ || CardAt(Input::PointerPosition()) != buyItem.get();
         visual->Move(Input::PointerPosition(), moveSpeed);
         Battle().OnBuySolider();
     }

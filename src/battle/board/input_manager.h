@@ -37,6 +37,8 @@ public:
     /// Cancels the touch in progress.
     void OnPause();
     void SetEnable(bool isEnable) { SetEnabled(isEnable); }
+    /// A card has been dragged out of its place, so bringing it back is no tap on it.
+    bool IsDraggingCard() const { return buyItem && hasLeftCard_; }
     /// Lets go of a unit that has left the board.
     void Forget(GameCharacter& unit);
 
@@ -60,6 +62,7 @@ private:
     bool isBegan_ = false, isSelected_ = false;
     /// The finger has left the spot where it came down, and has taken something along.
     bool hasTravelled_ = false, isMove_ = false;
+    bool hasLeftCard_ = false;
 };
 
 }  // namespace game
