@@ -7,7 +7,9 @@
 #include "app/settings.h"
 #include "data/data_manager.h"
 #include "scenes/battle/battle_scene.h"
+#include "scenes/common/service_overlays.h"
 #include "scenes/kit/kit.h"
+#include "services/social_mgr.h"
 
 namespace game {
 
@@ -57,6 +59,8 @@ void BuildStartScene(Node& root) {
     root.AddChild("Observer").Add<Observer>();
     root.AddChild("DataManager").Add<DataManager>();
     root.AddChild("GameController").Add<GameController>();
+    root.AddChild("SocialMgr").Add<SocialMgr>();
+    BuildServiceOverlays(root);
     FillTemplates(root.AddChild("ObjectManager").Add<ObjectManager>());
     BuildLoadingScreen(root);
 }
