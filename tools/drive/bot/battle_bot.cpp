@@ -18,7 +18,6 @@
 #include "drive/device.h"
 #include "drive/gestures.h"
 #include "drive/sight.h"
-#include "engine/render/canvas.h"
 #include "engine/ui/controls.h"
 #include "ui/hud/active_skill_item.h"
 #include "ui/hud/gui_manager.h"
@@ -108,7 +107,7 @@ private:
         if (const auto& pages = GUIManager::Instance().popupTutorial; pages->node().IsActive()) {
             return Press(pages->btnNext);
         }
-        if (tutorial.displayText->canvasGroup->blocksTouches) return Tap(Vec2{0});
+        if (tutorial.displayText->IsOpen()) return Tap(Vec2{0});
         if (!tutorial.handGuild->node().IsActive()) return false;
         // For the start button the hand stands beside what it means.
         return Press(hud_.btnStart) || Tap(tutorial.handGuild->node().WorldPosition());
