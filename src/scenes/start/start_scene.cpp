@@ -6,6 +6,7 @@
 #include "app/pooling/object_manager.h"
 #include "app/settings.h"
 #include "data/data_manager.h"
+#include "scenes/battle/battle_interface.h"
 #include "scenes/battle/battle_scene.h"
 #include "scenes/common/service_overlays.h"
 #include "scenes/kit/kit.h"
@@ -17,6 +18,7 @@ namespace {
 
 void FillTemplates(ObjectManager& objects) {
     AddBoardTemplates(objects);
+    AddBattleInterfaceTemplates(objects);
 }
 
 void BuildProgress(Node& screen, LoadingMgr& loading) {
