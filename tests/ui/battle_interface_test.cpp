@@ -12,6 +12,7 @@
 #include "battle/units/solider.h"
 #include "data/modules/data_solider.h"
 #include "data/rewards/reward_tables.h"
+#include "engine/core/screen.h"
 #include "engine/render/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
