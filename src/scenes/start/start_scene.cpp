@@ -8,6 +8,7 @@
 #include "data/data_manager.h"
 #include "scenes/battle/battle_interface.h"
 #include "scenes/battle/battle_scene.h"
+#include "scenes/battle/units/unit_templates.h"
 #include "scenes/common/service_overlays.h"
 #include "scenes/kit/kit.h"
 #include "services/social_mgr.h"
@@ -18,6 +19,7 @@ namespace {
 
 void FillTemplates(ObjectManager& objects) {
     AddBoardTemplates(objects);
+    AddUnitTemplates(objects);
     AddBattleInterfaceTemplates(objects);
 }
 
