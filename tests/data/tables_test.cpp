@@ -28,14 +28,7 @@ using enum CharacterType;
 using TableChecks = test::EngineTest;
 
 TEST_F(TableChecks, ABrokenTableIsRefusedWithItsFileRowAndField) {
-    const test::TempDir assets;
-    for (const auto& entry : fs::directory_iterator(host.assetsDir)) {
-        const auto name = entry.path().filename();
-        fs::copy(entry, assets.path() / name, name == "tables" ? fs::copy_options::recursive : fs::copy_options::none);
-        if (name == "tables" || !entry.is_directory()) continue;
-        fs::remove_all(assets.path() / name);
-        fs::create_directory_symlink(entry, assets.path() / name);
-    }
+    const test::EditableAssets assets;
     host.assetsDir = assets.path();
 
     // The first `from` in the file becomes `to`; of two fields with one name, the later counts.
@@ -49,7 +42,8 @@ TEST_F(TableChecks, ABrokenTableIsRefusedWithItsFileRowAndField) {
         {"waves", R"("id": 1,)", R"("id": 7,)", ", row 1, field id: must be 1"},
         {"stages", "}", R"(, "wavelist": [0, 99999]})", ", row 0, field wavelist, entry 1: must be from 0 to"},
         {"stages", "}", R"(, "wavelist": [0]})", ", row 0, field wavelist: has 1 entries and needs at least 2"},
-        {"sounds", R"(["click"])", R"(["clack"])", "field clips, entry 0: audio/clack.ogg is missing"},
+        {"sounds", R"(["click"])", R"(["clack"])",
+         ", field items, row 0, field soundItems, entry 0, field clips, entry 0: audio/clack.ogg is missing"},
         {"maps", "maps/map-2", "maps/moon", ", row 1, field sprite: there is no picture"},
         {"maps", "lb_map_", "lb_nap_", ", row 0, field name: there is no text"},
         {"soldiers", R"("hp")", R"("hq")", ", row 0: field hp is missing"},
