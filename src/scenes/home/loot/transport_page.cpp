@@ -14,7 +14,7 @@ namespace {
 using kit::Text;
 
 constexpr Vec2 kSlotSize{1000, 316};
-constexpr float kSlotPitch = 332, kFirstSlotY = 400, kHeadingY = 670;
+constexpr float kSlotPitch = 332, kFirstSlotY = 410, kHeadingY = 676;
 /// The column of each view's button.
 constexpr float kActionX = 320;
 
@@ -69,7 +69,8 @@ void BuildCartView(Node& slot, LootTransportItem& item) {
     item.btBgOpen = kit::TapArea(view, "btBgOpen");
 
     item.txtTimeTransporting = kit::Counter(view, "txtTimeTransporting", {kActionX, 84, 280, 64}, "icons/clock");
-    auto& skip = kit::PriceButton(view, "btSkip", {kActionX, -42, 300, 150}, kit::Tone::Blue, "lb_loot_skip", "icons/gem");
+    auto& skip =
+        kit::PriceButton(view, "btSkip", {kActionX, -42, 300, 150}, kit::Tone::Blue, "lb_loot_skip", "icons/gem");
     item.btSkip = skip;
     item.txtCostSkip = kit::LabelOf(skip);
     item.btOpen = kit::Button(view, "btOpen", {kActionX, 0, 290, 130}, kit::Tone::Yellow, "lb_open");
@@ -95,11 +96,12 @@ LootTransportItem& BuildSlot(Node& parent, int index) {
 void BuildTransportPage(HomeLayout& home) {
     Node& root = kit::Group(home.transportPage, "LootPanel");
     auto& panel = root.Add<LootPanel>();
+    kit::Picture(root, "Meadow", kit::Fill(), "home/meadow").fit = Image::Fit::Cover;
     kit::Ribbon(root, "txtTitle", {-130, kHeadingY, 720, 130}, "lb_loot_transport");
 
     Node& stall = kit::Panel(root, "Horses", {376, kHeadingY, 248, 150}, kit::Surface::Wood);
     panel.imgHorse.push_back(kit::Picture(stall, "imgHorse", kit::Fill(18)));
-    panel.sprHorse = {"home/horse-away", "home/horse"};
+    panel.sprHorse = {"home/horse-busy", "home/horse"};
 
     for (int index = 0; index < LootSave::MAX_BOX; ++index) panel.lsTransportItems.push_back(BuildSlot(root, index));
     panel.btFight = home.homePage.Find("btnFight");
