@@ -135,6 +135,7 @@ Routine OpenLootBox::ShowResult() {
 void OpenLootBox::OnClickClaimRewards() {
     if (!btnClaimObj->IsActiveSelf()) return;
     btnClaimObj->SetActive(false);
+    owed_.Grant();
     Sounds().PlaySound(Constant::collect_gold_gem);
     ClosePopup();
     LootTutorial::Advance(HomeStep::ClaimLoot);

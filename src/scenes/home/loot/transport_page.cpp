@@ -40,8 +40,8 @@ void BuildWaitingView(Node& slot, LootTransportItem& item) {
     item.txtBp = kit::Stat(view, "txtBp", {-30, 4, 330, 64}, "icons/soldier-exp");
     item.txtTime = kit::Stat(view, "txtTime", {-30, -74, 330, 64}, "icons/clock");
 
-    kit::Picture(view, "Horse", {kActionX - 56, 74, 176, 95}, "home/horse");
-    item.txtHorseRemain = kit::Label(view, "txtHorseRemain", {kActionX + 92, 68, 110, 56}, Text::Number);
+    kit::Picture(view, "Horse", {kActionX - 56, 76, 130, 120}, "home/horse-free");
+    item.txtHorseRemain = kit::Label(view, "txtHorseRemain", {kActionX + 64, 68, 110, 56}, Text::Number);
     item.btTransport = kit::Button(view, "btTransport", {kActionX, -56, 300, 120}, kit::Tone::Green, "lb_transport");
     item.txtSlotNormal = SlotNumber(view, "txtSlotNormal");
     view.SetActive(false);
@@ -57,8 +57,7 @@ void BuildRoad(Node& view, LootTransportItem& item) {
     item.backgroundScroll = road.node().Add<BackgroundScroll>();
     item.backgroundScroll->speed = 300;
 
-    item.imgCargo = kit::Picture(window, "imgCargo", {-292, 34, 143, 130});
-    item.horse = kit::Figure(window, "horse", {-170, -108}, 0.86f, "horse", "default");
+    item.horse = kit::Figure(window, "horse", {-170, -112}, 0.94f, "horse", "default");
 }
 
 void BuildCartView(Node& slot, LootTransportItem& item) {
@@ -101,7 +100,7 @@ void BuildTransportPage(HomeLayout& home) {
 
     Node& stall = kit::Panel(root, "Horses", {376, kHeadingY, 248, 150}, kit::Surface::Wood);
     panel.imgHorse.push_back(kit::Picture(stall, "imgHorse", kit::Fill(18)));
-    panel.sprHorse = {"home/horse-busy", "home/horse"};
+    panel.sprHorse = {"home/horse", "home/horse-free"};
 
     for (int index = 0; index < LootSave::MAX_BOX; ++index) panel.lsTransportItems.push_back(BuildSlot(root, index));
     panel.btFight = home.homePage.Find("btnFight");
