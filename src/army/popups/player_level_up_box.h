@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/framework/ui_popup_base.h"
+
+namespace game {
+
+struct LootPack;
+
+/// Announces the player's new level with its health bonus, and leads on to the pack that the level gives.
+class PlayerLevelUpBox final : public UIPopupBase {
+public:
+    Ref<Button> okBtn;
+    Ref<Image> imgLoot;
+    Ref<Label> titleText, nameText, levelText;
+
+    void Init();
+    void OnClickOK();
+
+    void OnShow() override { Init(); }
+    void OnBack() override { OnClickOK(); }
+
+private:
+    const LootPack* lootPack_ = nullptr;
+};
+
+}  // namespace game
