@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "engine/engine.h"
+#include "platform/audio/audio.h"
 #include "platform/font.h"
 #include "platform/system.h"
 #include "platform/window.h"
@@ -22,12 +23,14 @@ void Play(const Options& options) {
     const std::string dataDir = platform::PrepareDataDir(options.dataDir);
     const auto font = platform::LoadFont();
     platform::Window window(size);
+    const auto audio = platform::OpenAudioDevice();
 
     engine::Engine engine({.assetsDir = assetsDir,
                            .dataDir = dataDir,
                            .seed = options.seed,
                            .clock = platform::SystemClock,
                            .font = font.get(),
+                           .audio = audio.get(),
                            .language = platform::SystemLanguage(),
                            .dotsPerInch = window.DotsPerInch()});
     engine.Resize(window.PixelSize());

@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
@@ -43,12 +44,14 @@ void Engine::SendWheel(float notches, Vec2 pixel) {
 
 void Engine::SetPaused(bool paused) {
     if (paused) detail::CancelTouch();
+    RunState<detail::AudioHold>().paused = paused;
     RunState<SceneTree>().Broadcast("AppPaused", [paused](Component& each) { each.AppPaused(paused); });
     if (paused) Preferences::Save();
 }
 
 void Engine::SetFocused(bool focused) {
     if (!focused) detail::CancelTouch();
+    RunState<detail::AudioHold>().unfocused = !focused;
     RunState<SceneTree>().Broadcast("AppFocused", [focused](Component& each) { each.AppFocused(focused); });
     if (!focused) Preferences::Save();
 }

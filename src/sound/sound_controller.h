@@ -11,7 +11,6 @@
 namespace game {
 
 class CueManager;
-class ObjectPool;
 class SoundCueProxy;
 struct SoundControllerData;
 struct SoundCueData;
@@ -64,7 +63,6 @@ public:
 
     SoundControllerData& database() const { return *database_; }
 
-    void Created() override;
     void FirstFrame() override;
 
 private:
@@ -74,7 +72,6 @@ private:
 
     std::unique_ptr<SoundControllerData> database_;
     std::unique_ptr<CueManager> cueManager_;
-    Ref<ObjectPool> pool_;
 };
 
 /// The game controller's.

@@ -49,6 +49,7 @@ TEST_F(TableChecks, ABrokenTableIsRefusedWithItsFileRowAndField) {
         {"waves", R"("id": 1,)", R"("id": 7,)", ", row 1, field id: must be 1"},
         {"stages", "}", R"(, "wavelist": [0, 99999]})", ", row 0, field wavelist, entry 1: must be from 0 to"},
         {"stages", "}", R"(, "wavelist": [0]})", ", row 0, field wavelist: has 1 entries and needs at least 2"},
+        {"sounds", R"(["click"])", R"(["clack"])", "field clips, entry 0: audio/clack.ogg is missing"},
         {"maps", "maps/map-2", "maps/moon", ", row 1, field sprite: there is no picture"},
         {"maps", "lb_map_", "lb_nap_", ", row 0, field name: there is no text"},
         {"soldiers", R"("hp")", R"("hq")", ", row 0: field hp is missing"},

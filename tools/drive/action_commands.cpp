@@ -68,6 +68,22 @@ void Scene(Driver& driver, Arguments& arguments) {
     AwaitScene(driver.device(), name, arguments.NumberOr(30));
 }
 
+void Network(Driver& driver, Arguments& arguments) {
+    const std::string state = arguments.Word();
+    if (state != "on" && state != "off") throw std::invalid_argument("expected on or off");
+    driver.device().SetOnline(state == "on");
+}
+
+void Ads(Driver& driver, Arguments& arguments) {
+    static const std::map<std::string, game::LocalAds::Offer> offers{{"video", {}},
+                                                                     {"interstitial", {.video = false}},
+                                                                     {"none", {.video = false, .interstitial = false}},
+                                                                     {"failing", {.failing = true}}};
+    const auto offer = offers.find(arguments.Word());
+    if (offer == offers.end()) throw std::invalid_argument("expected video, interstitial, none or failing");
+    driver.device().SetAdOffer(offer->second);
+}
+
 void PlayMonkey(Driver& driver, Arguments& arguments) {
     Device& device = driver.device();
     Monkey(device, arguments.Number(), device.options().seed + static_cast<std::uint64_t>(device.SecondsRun()));
@@ -89,6 +105,8 @@ Commands ActionCommands() {
         {"kill", [](Driver& d, Arguments&) { d.device().Kill(); }},
         {"wait", [](Driver& d, Arguments& a) { d.device().Wait(a.Number()); }},
         {"clock", [](Driver& d, Arguments& a) { d.device().MoveClock(a.Number()); }},
+        {"network", Network},
+        {"ads", Ads},
         {"scene", Scene},
         {"tap", [](Driver& d, Arguments& a) { d.device().Tap(Target(d, a)); }},
         {"drag", Drag<false>},

@@ -1,12 +1,14 @@
 #include "drive/device.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/screen.h"
 #include "engine/storage/date_time.h"
 #include "platform/font.h"
 #include "platform/offscreen.h"
 #include "scenes/launch.h"
+#include "services/local/local_services.h"
 
 namespace drive {
 
@@ -46,6 +48,8 @@ void Device::Start() {
     PowerOn();
     game::Launch();
     running_ = true;
+    SetOnline(online_);
+    SetAdOffer(adOffer_);
     Step();
     Step();
 }
@@ -72,6 +76,16 @@ void Device::SetInBackground(bool inBackground) {
 
 void Device::MoveClock(double seconds) {
     clock_ = (clock_ ? *clock_ : ParseClock(options_.now)) + std::llround(seconds * 1e6);
+}
+
+void Device::SetOnline(bool online) {
+    online_ = online;
+    if (running_) game::Local().network.reachable = online;
+}
+
+void Device::SetAdOffer(game::LocalAds::Offer offer) {
+    adOffer_ = offer;
+    if (running_) game::Local().ads.SetOffer(offer);
 }
 
 void Device::Step() {

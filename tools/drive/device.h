@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "services/local/local_ads.h"
 
 namespace platform {
 class OffscreenRenderer;
@@ -43,6 +44,9 @@ public:
     void Kill();
     void SetInBackground(bool inBackground);
     void MoveClock(double seconds);
+    /// Both last over a restart of the app.
+    void SetOnline(bool online);
+    void SetAdOffer(game::LocalAds::Offer offer);
 
     void Step();
     void Wait(double seconds);
@@ -70,7 +74,8 @@ private:
     std::optional<std::int64_t> clock_;
     std::vector<std::string> faults_;
     std::uint64_t launches_ = 0, frames_ = 0;
-    bool running_ = false, inBackground_ = false;
+    bool running_ = false, inBackground_ = false, online_ = true;
+    game::LocalAds::Offer adOffer_;
     float missedSeconds_ = 0;
 };
 

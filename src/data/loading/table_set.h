@@ -50,5 +50,6 @@ void ReadCampaignTables(TableSet& tables);
 void ReadBuildingTables(TableSet& tables);
 void ReadPlayerTables(TableSet& tables);
 void ReadRewardTables(TableSet& tables);
+void ReadSoundTables(TableSet& tables);
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "services/analytics_controller.h"
+
 namespace game {
 
 bool TutorialSave::CheckDataChange() {
@@ -31,6 +33,7 @@ void DataTutorial::OnPassTutorial(int index) {
     progress.tutorialIndex = std::max(progress.tutorialIndex, index + 1);
     if (progress.tutorialIndex >= numberTutorial) progress.isPass = true;
     OnDataChange();
+    Analytics().LogEventPassedTutorial(index);
 }
 
 void DataTutorial::Reconcile() {

@@ -19,6 +19,7 @@ const TableSet& LoadedTables() {
     ReadBuildingTables(tables);
     ReadPlayerTables(tables);
     ReadRewardTables(tables);
+    ReadSoundTables(tables);
     return loaded.emplace(std::move(tables));
 }
 

@@ -19,7 +19,8 @@ public:
 
     virtual ~AudioDevice() = default;
 
-    /// Starts a clip `position` seconds in; nothing when there is no voice to spare.
+    /// Starts a clip `position` seconds in; nothing when there is no voice to spare. A voice that reaches the end
+    /// of its clip frees itself, and calls that name it are ignored from then on.
     virtual std::optional<Voice> Start(const std::string& file, float position, const Controls& controls) = 0;
     virtual void Adjust(Voice voice, const Controls& controls) = 0;
     virtual void Stop(Voice voice) = 0;

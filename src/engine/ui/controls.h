@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/async/tween.h"
 #include "engine/core/signal.h"
 #include "engine/ui/touch.h"
 
@@ -20,6 +21,10 @@ public:
     void Pressed(Vec2 point) override;
     void Released() override;
     void Clicked() override;
+    void Disabled() override;
+
+private:
+    Tween sinking_;
 };
 
 /// A button that is on or off, and shows one of two nodes for it.
@@ -28,13 +33,16 @@ public:
     Signal<bool> onValueChanged;
     Ref<Node> whenOn, whenOff;
 
-    bool IsOn() const;
+    bool IsOn() const { return on_; }
     /// Raises onValueChanged when that changes it.
     void SetOn(bool on);
     void SetOnSilently(bool on);
 
     void Created() override;
     void Clicked() override;
+
+private:
+    bool on_ = false;
 };
 
 /// A value from 0 to 1, shown by a filled image and an optional handle. Unless interactable, it is a progress bar.
@@ -44,7 +52,7 @@ public:
     Ref<Image> fill;
     Ref<Node> handle;
 
-    float value() const;
+    float value() const { return value_; }
     /// Clamps the value, and raises onValueChanged when it changes.
     void SetValue(float value);
 
@@ -52,6 +60,9 @@ public:
     void Pressed(Vec2 point) override;
     bool Drags(Axis axis) const override;
     void Dragged(Vec2 point) override;
+
+private:
+    float value_ = 0;
 };
 
 /// One line of typed text. A tap gives it the focus; Enter or a touch elsewhere ends the editing.
@@ -64,12 +75,19 @@ public:
     int maxLength = 32;
     bool digitsOnly = false;
 
-    const std::string& text() const;
+    const std::string& text() const { return text_; }
     void SetText(std::string text);
 
     void Clicked() override;
     void Frame() override;
     void Disabled() override;
+
+private:
+    void Show();
+    void SetEditing(bool editing);
+
+    std::string text_;
+    bool editing_ = false;
 };
 
 }  // namespace engine

@@ -34,6 +34,11 @@ public:
     void Draw(Painter& painter) const override;
 
 private:
+    /// Draws what lies inside `window` of the picture that covers `whole`.
+    void DrawPart(Painter& painter, const Rect& whole, const Rect& window, Color tint) const;
+    void DrawTiles(Painter& painter, const Rect& window) const;
+    void DrawDissolving(Painter& painter, const Rect& whole, const Rect& window) const;
+
     const Picture* picture_ = nullptr;
 };
 

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+struct TextLayout;
+
 /// UTF-8 text in its node's rectangle. `<color=#RRGGBB>`, `<color=#RRGGBBAA>` and `<color=yellow>` (also red, green,
 /// blue, white, black, grey, orange) colour the text up to `</color>`; anything else in angle brackets is plain text.
 class Label final : public Graphic {
@@ -23,6 +25,7 @@ public:
     std::optional<int> visibleCharacters;
 
     explicit Label(std::string text = {});
+    ~Label() override;
 
     /// Shows all of the new text.
     void SetText(std::string text);
@@ -39,6 +42,16 @@ public:
     bool Overflows() const;
 
     void Draw(Painter& painter) const override;
+
+private:
+    struct Parsed;
+
+    Parsed& Parse() const;
+    const TextLayout& LaidOut(Vec2 box) const;
+
+    std::string text_;
+    /// Made when it is first needed, so that a label that is never drawn costs next to nothing.
+    mutable std::unique_ptr<Parsed> parsed_;
 };
 
 /// Sets the text and reveals it letter by letter.

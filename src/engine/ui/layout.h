@@ -18,6 +18,18 @@ public:
     void Arrange();
 
     void LateFrame() override;
+
+protected:
+    virtual void Place(const std::vector<Node*>& items) = 0;
+
+    /// The rectangle less the padding.
+    Rect Inner() const;
+    /// With fitContent, gives Inner that length along x (0) or y (1).
+    void FitTo(float length, int dimension);
+    void PlaceAt(Node& item, Vec2 bottomLeft) const;
+
+private:
+    std::vector<Node*> items_;
 };
 
 /// Children side by side, from the left or from the top, each at its own size.
@@ -27,6 +39,9 @@ public:
     float spacing;
 
     explicit RowLayout(Axis along = Axis::Horizontal, float gap = 0) : axis(along), spacing(gap) {}
+
+private:
+    void Place(const std::vector<Node*>& items) override;
 };
 
 /// Children in cells of one size, filling rows from the top left.
@@ -36,6 +51,9 @@ public:
     Vec2 cellSize, spacing;
 
     GridLayout(int columnCount, Vec2 cell, Vec2 gap = Vec2{0}) : columns(columnCount), cellSize(cell), spacing(gap) {}
+
+private:
+    void Place(const std::vector<Node*>& items) override;
 };
 
 }  // namespace engine

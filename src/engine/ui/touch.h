@@ -20,6 +20,8 @@ public:
     /// The finger was lifted over the target that it pressed.
     virtual void Clicked() {}
 
+    /// While it is, a touch anywhere inside it presses it instead of what the finger landed on.
+    virtual bool IsGliding() const { return false; }
     virtual bool Drags(Axis /*axis*/) const { return false; }
     virtual void DragBegan(Vec2 /*point*/) {}
     virtual void Dragged(Vec2 /*point*/) {}

@@ -6,7 +6,9 @@
 #include "app/pooling/object_manager.h"
 #include "app/settings.h"
 #include "data/data_manager.h"
+#include "scenes/common/service_overlays.h"
 #include "scenes/kit/kit.h"
+#include "services/social_mgr.h"
 
 namespace game {
 
@@ -54,6 +56,8 @@ void BuildStartScene(Node& root) {
     root.AddChild("Observer").Add<Observer>();
     root.AddChild("DataManager").Add<DataManager>();
     root.AddChild("GameController").Add<GameController>();
+    root.AddChild("SocialMgr").Add<SocialMgr>();
+    BuildServiceOverlays(root);
     FillTemplates(root.AddChild("ObjectManager").Add<ObjectManager>());
     BuildLoadingScreen(root);
 }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "services/local/local_service.h"
+#include "services/store/store_service.h"
+
+namespace game {
+
+/// The sheet that stands in for the store's own. The back key cancels it.
+class TestPurchaseSheet final : public Component {
+public:
+    Ref<Image> imgProduct;
+    Ref<Label> txtProduct, txtPrice;
+    Ref<Button> storeConfirm, storeCancel;
+    /// With whether the player confirmed.
+    Callback<bool> onAnswered;
+
+    void Show(const StoreProduct& product);
+
+    void Created() override;
+    void Frame() override;
+
+private:
+    void Answer(bool confirmed);
+};
+
+/// Sells the catalogue at its own prices, and moves no money.
+class LocalStore final : public LocalService, public StoreService {
+public:
+    /// Builds a TestPurchaseSheet.
+    Template sheet;
+
+    void Initialize(std::vector<StoreProduct> catalogue, const Object& owner, StoreListener& listener) override;
+    const StoreProduct* FindProduct(std::string_view id) const override;
+    /// Ignored while another purchase is open.
+    void Purchase(const std::string& id) override;
+
+private:
+    void Finish(const std::string& id, bool confirmed);
+
+    std::vector<StoreProduct> products_;
+    Ref<const Object> listenerOwner_;
+    StoreListener* listener_ = nullptr;
+    Ref<TestPurchaseSheet> showing_;
+};
+
+}  // namespace game

@@ -1,0 +1,86 @@
+#include "services/store/pack_claims.h"
+
+#include "data/modules/data_currency.h"
+#include "data/modules/data_player.h"
+#include "services/analytics_controller.h"
+#include "services/store/paid_goods.h"
+#include "sound/sound_controller.h"
+#include "ui/localization/localization.h"
+#include "ui/popups/ui_notify.h"
+
+namespace game {
+
+namespace {
+
+struct BoughtSignal {
+    Signal<const Pack&> signal;
+};
+
+bool IsStarterPack(const Pack& pack) {
+    return pack.type == Constant::IapType::STARTER_PACK;
+}
+
+void Grant(const Pack& pack) {
+    PaidGoods::Owe(Packs::NextItems(pack));
+    Guarded("The pack's reward popup", [&] { Packs::Bought()(pack); });
+}
+
+void GrantStarterPack(const Pack& pack) {
+    auto items = Packs::NextItems(pack);
+    items.push_back(PaidGoods::LootItem(Packs::kStarterLoot));
+    PaidGoods::Owe(items);
+    Data<DataPlayer>().BuyStarterPack();
+}
+
+void Count(const Pack& pack) {
+    pack.SetCountBuyPack(pack.CountBuyPack() + 1);
+}
+
+}  // namespace
+
+std::vector<ItemsInGame> Packs::NextItems(const Pack& pack) {
+    auto items = pack.GetItemsResult();
+    if (pack.CountBuyPack() > 0 || IsStarterPack(pack)) return items;
+    for (auto& item : items) item.amount *= 2;
+    return items;
+}
+
+Signal<const Pack&>& Packs::Bought() {
+    return RunState<BoughtSignal>().signal;
+}
+
+void Packs::Claim(const IAPPack& pack) {
+    if (pack.itemsResult.empty()) return;
+    if (pack.productType != ProductType::Consumable) return Count(pack);
+
+    if (IsStarterPack(pack)) {
+        GrantStarterPack(pack);
+    } else {
+        Sounds().PlaySound(Constant::buy_item);
+        Grant(pack);
+    }
+    Count(pack);
+}
+
+void Packs::Claim(const GoldPack& pack) {
+    Grant(pack);
+    Count(pack);
+}
+
+bool Packs::BuyWithGems(const GoldPack& pack) {
+    auto& wallet = Data<DataCurrency>();
+    if (wallet.GetCurrency(CurrencyType::Gem) < pack.cost) {
+        UINotify::Instance().ShowNoti(Localization::Format("lb_not_enough", Localization::Get("lb_gem")));
+        Log::Error("GoldItem OnClickBuy {} false", NameOf(pack.type));
+        return false;
+    }
+    Sounds().PlaySound(Constant::buy_item);
+    wallet.AddCurrency(CurrencyType::Gem, -pack.cost);
+    Analytics().LogUseGem(Constant::ReasonUseGem::Buy_Gold);
+    Claim(pack);
+    // The debt to the player is on disk by now, so the payment must be too.
+    wallet.SaveData();
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/prelude.h"
+
+namespace game {
+
+/// Gives a button or a toggle its click sound, and a small bounce.
+class PlaySoundOnClick final : public Component {
+public:
+    /// The node's own button when neither is set. A toggle clicks whenever its value changes.
+    Ref<Button> button;
+    Ref<Toggle> toggle;
+    bool hasEffect = true;
+    /// What sinks and bounces; the node itself when not set.
+    Ref<Node> transScaler;
+
+    void OnClick_Button();
+
+    void Created() override;
+
+private:
+    void OnPointerDown();
+    void OnPointerUp();
+
+    Vec2 defaultScale_{1};
+    Tween sink_, bounce_;
+};
+
+}  // namespace game
