@@ -177,7 +177,11 @@ Tween With(const Ref<TweenState>& state, Change change) {
 void Insert(TweenState& sequence, float start, TweenState& tween) {
     tween.inSequence = true;
     tween.sequence = sequence;
-    if (tween.speedBased) tween.Begin();
+    // The timeline needs a duration now, so a speed is measured over the way as it is now.
+    if (tween.speedBased) {
+        tween.Begin();
+        tween.speedBased = tween.begun = false;
+    }
     sequence.steps.push_back({start, tween});
     sequence.duration = std::max(sequence.duration, start + tween.Span());
 }
