@@ -20,7 +20,6 @@ namespace game {
 
 namespace {
 
-constexpr int kUpgradeStep = 8, kCloseStep = 9;
 constexpr Color kTooDear{1, 0, 0, 1};
 
 }  // namespace
@@ -55,7 +54,7 @@ void UIHeroManager::OnShow() {
 
     auto& tutorial = UITutorialManager::Instance();
     Log::Error("[OnShow]UITutorialManager.instance.StepCurr:{0}", tutorial.StepCurr());
-    if (tutorial.StepCurr() == kUpgradeStep) tutorial.AddToTutorial(btnUpGrade->node(), kUpgradeStep);
+    if (tutorial.StepCurr() == HomeStep::Upgrade) tutorial.AddToTutorial(btnUpGrade->node(), HomeStep::Upgrade);
 }
 
 void UIHeroManager::OnHeroSelected(UIHeroItem& item) {
@@ -88,7 +87,7 @@ void UIHeroManager::OnBtnUpgradeClick() {
     auto& soldiers = Data<DataSolider>();
     const CharacterType type = itemSelected_->characterType;
     if (!CheckGold(type) || !CheckExp(type)) return;
-    if (soldiers.IsMaxLevel(type)) return UINotify::Instance().ShowNoti("Max Level");
+    if (soldiers.IsMaxLevel(type)) return OnBtnMaxClick();
 
     Upgrade(type);
     itemSelected_->UpdateLevelText();
@@ -100,8 +99,8 @@ void UIHeroManager::OnBtnUpgradeClick() {
     Analytics().LogEventUpgradeHero(soldiers.GetDataConfig(type).name);
 
     auto& tutorial = UITutorialManager::Instance();
-    tutorial.NextTutorial(kUpgradeStep);
-    tutorial.AddToTutorial(btnClose->node(), kCloseStep);
+    tutorial.NextTutorial(HomeStep::Upgrade);
+    tutorial.AddToTutorial(btnClose->node(), HomeStep::CloseHeroes);
 }
 
 void UIHeroManager::ShowSkillUnlockPopup(const std::string& sprite, int level) {
@@ -113,8 +112,12 @@ void UIHeroManager::ShowSkillUnlockPopup(const std::string& sprite, int level) {
                 GetSkinIndex(level));
 }
 
+void UIHeroManager::OnBtnMaxClick() {
+    UINotify::Instance().ShowNoti("Max Level");
+}
+
 void UIHeroManager::OnClick_Close() {
-    UITutorialManager::Instance().NextTutorial(kCloseStep);
+    UITutorialManager::Instance().NextTutorial(HomeStep::CloseHeroes);
     Hide();
 }
 

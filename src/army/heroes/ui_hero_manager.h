@@ -28,6 +28,7 @@ public:
     void OnHeroSelected(UIHeroItem& item);
     void UpdateUI();
     void OnBtnUpgradeClick();
+    void OnBtnMaxClick();
     void OnClick_Close();
     void OnBtnSortClick();
 

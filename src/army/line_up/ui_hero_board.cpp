@@ -17,7 +17,6 @@ namespace game {
 
 namespace {
 
-constexpr int kEditStep = 4, kHeroesStep = 7;
 constexpr float kAppearGap = 0.15f, kTutorialPoll = 0.5f;
 
 }  // namespace
@@ -70,18 +69,18 @@ Routine UIHeroBoard::IEffAppear() {
 
 Routine UIHeroBoard::CheckTutorial() {
     co_await NextFrame();
-    while (UITutorialManager::Instance().StepCurr() != kEditStep) co_await Seconds(kTutorialPoll);
-    UITutorialManager::Instance().AddToTutorial(editBoardButton->node(), kEditStep);
+    while (UITutorialManager::Instance().StepCurr() != HomeStep::EditTeam) co_await Seconds(kTutorialPoll);
+    UITutorialManager::Instance().AddToTutorial(editBoardButton->node(), HomeStep::EditTeam);
 }
 
 void UIHeroBoard::OnClick_HeroBoard() {
-    UITutorialManager::Instance().NextTutorial(kHeroesStep);
+    UITutorialManager::Instance().NextTutorial(HomeStep::OpenHeroes);
     UIManager::Instance().ShowScreen<UIHeroManager>(ScreenType::ui_heroes);
     editBoardButton->interactable = true;
 }
 
 void UIHeroBoard::OnClick_EditHero() {
-    UITutorialManager::Instance().NextTutorial(kEditStep);
+    UITutorialManager::Instance().NextTutorial(HomeStep::EditTeam);
     UIManager::Instance().ShowScreen<UIHeroSelected>(ScreenType::ui_heroes_selected);
 }
 

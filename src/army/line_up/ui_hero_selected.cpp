@@ -9,10 +9,6 @@
 
 namespace game {
 
-namespace {
-constexpr int kArcherStep = 5, kCloseStep = 6;
-}
-
 void UIHeroSelected::OnInitiate() {
     btnClose->onClick.Add(*this, &UIHeroSelected::OnBtnCloseClick);
     CreateItems();
@@ -42,8 +38,8 @@ void UIHeroSelected::OnShow() {
 
     auto& tutorial = UITutorialManager::Instance();
     Log::Error("[OnShow]UITutorialManager.instance.StepCurr:{0}", tutorial.StepCurr());
-    if (tutorial.StepCurr() == kArcherStep)
-        tutorial.AddToTutorial(GetHeroItem(CharacterType::Archer)->node(), kArcherStep);
+    if (tutorial.StepCurr() == HomeStep::PickArcher)
+        tutorial.AddToTutorial(GetHeroItem(CharacterType::Archer)->node(), HomeStep::PickArcher);
 }
 
 void UIHeroSelected::OnHide() {
@@ -64,9 +60,9 @@ void UIHeroSelected::OnHeroSelected(UIheroSelectedItem& heroItem) {
     heroItem.IsSelected(true);
 
     auto& tutorial = UITutorialManager::Instance();
-    if (heroItem.characterType != CharacterType::Archer || tutorial.StepCurr() != kArcherStep) return;
-    tutorial.NextTutorial(kArcherStep);
-    tutorial.AddToTutorial(btnClose->node(), kCloseStep);
+    if (heroItem.characterType != CharacterType::Archer || tutorial.StepCurr() != HomeStep::PickArcher) return;
+    tutorial.NextTutorial(HomeStep::PickArcher);
+    tutorial.AddToTutorial(btnClose->node(), HomeStep::CloseTeam);
 }
 
 void UIHeroSelected::OnHeroUnselected(const UIheroSelectedItem& heroItem) {
@@ -94,7 +90,7 @@ bool UIHeroSelected::IsEmptySlot() const {
 }
 
 void UIHeroSelected::OnBtnCloseClick() {
-    UITutorialManager::Instance().NextTutorial(kCloseStep);
+    UITutorialManager::Instance().NextTutorial(HomeStep::CloseTeam);
     Hide();
 }
 

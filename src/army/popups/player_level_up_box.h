@@ -1,10 +1,9 @@
 #pragma once
 
+#include "army/popups/level_rewards.h"
 #include "ui/framework/ui_popup_base.h"
 
 namespace game {
-
-struct LootPack;
 
 /// Announces the player's new level with its health bonus, and leads on to the pack that the level gives.
 class PlayerLevelUpBox final : public UIPopupBase {
@@ -20,7 +19,7 @@ public:
     void OnBack() override { OnClickOK(); }
 
 private:
-    const LootPack* lootPack_ = nullptr;
+    LevelReward reward_;
 };
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "army/select/hero_group.h"
-#include "ui/registry/popup_base.h"
+#include "ui/registry/popup_manager.h"
 
 namespace game {
 

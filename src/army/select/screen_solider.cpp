@@ -6,6 +6,7 @@
 #include "data/modules/data_solider.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
+#include "ui/rewards/currency_effect.h"
 
 namespace game {
 
@@ -14,7 +15,6 @@ constexpr int kHeroTab = 1;
 }
 
 void ScreenSolider::Created() {
-    ScreenBase::Created();
     for (const char* key : {ObserverKey::ADD_EXP, ObserverKey::UNLOCK_SOLIDER})
         Observer::Instance().AddListener<CharacterType>(key, *this, &ScreenSolider::OnSoldierChanged);
     GameUtils::AddHandler<HomeMessages::NotifyPanelMessage>(*this, &ScreenSolider::OnNotifyPanelHandler);
@@ -62,6 +62,10 @@ void ScreenSolider::CheckNotify() {
 
 void ScreenSolider::OnNotifyPanelHandler(const HomeMessages::NotifyPanelMessage& msg) {
     if (msg.tab == kHeroTab) notify->SetNotify(true, std::to_string(msg.countNotify));
+}
+
+void ScreenSolider::test() {
+    CurrencyEffect::FlyReward(&btnUpGrade->node(), Constant::ItemType::ExpPlayer, [] { Log::Error("ExpPlayer"); });
 }
 
 void ScreenSolider::OnSoldierChanged(CharacterType type) {

@@ -3,7 +3,7 @@
 #include "app/messages.h"
 #include "army/select/hero_group.h"
 #include "army/soldier_details.h"
-#include "ui/registry/screen_base.h"
+#include "ui/registry/screen_manager.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/registry/screen_base.h"
+#include "ui/registry/screen_manager.h"
 
 namespace game {
 

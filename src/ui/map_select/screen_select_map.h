@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/registry/screen_base.h"
+#include "ui/registry/screen_manager.h"
 
 namespace game {
 

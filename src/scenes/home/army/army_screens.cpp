@@ -5,7 +5,6 @@
 #include "army/line_up/ui_hero_selected.h"
 #include "army/line_up/ui_hero_selected_item.h"
 #include "army/line_up/ui_hero_slot.h"
-#include "army/popups/player_level_up_box.h"
 #include "army/popups/unlock_skill_hero_popup.h"
 #include "data/modules/data_solider.h"
 #include "scenes/home/army/army_builders.h"
@@ -27,13 +26,6 @@ Screen& AddScreen(kit::ScreenParts& parts, ScreenType type) {
     screen.canvasGroup = parts.group;
     screen.btnClose = parts.back;
     return screen;
-}
-
-/// A wooden shelf across the foot of the screen. It runs out past three edges.
-Node& BuildRoster(Node& body, float height) {
-    Node& roster = kit::Group(body, "roster", kit::BottomStrip(height));
-    kit::Panel(roster, "shelf", kit::Fill(-60, 0, -60, -60), kit::Surface::Wood);
-    return roster;
 }
 
 void BuildHeroCard(Node& root) {
@@ -101,7 +93,7 @@ UIHeroBoardItem& BuildBoardSlot(Node& ground, Vec2 feet) {
 void BuildArmy(HomeLayout& home) {
     BuildHeroScreen(home);
     BuildTeamBoard(home.teamPage, BuildLineUpScreen(home));
-    home.AddPopup<PlayerLevelUpBox>(BuildPlayerLevelUpBox);
+    BuildLevelUps(home.manager);
     home.AddPopup<UnlockSkillHeroPopup>(BuildUnlockSkillHeroPopup);
 }
 
@@ -149,14 +141,13 @@ void BuildTeamBoard(Node& page, UIHeroSelected& lineUpScreen) {
     Node& root = kit::Group(page, "UIHeroBoard");
     auto& board = root.Add<UIHeroBoard>();
     board.lineUpScreen = lineUpScreen;
-    root.Add<Clip>();
     kit::Picture(root, "camp", {}, "home/camp");
-    kit::Ribbon(root, "title", {0, -kTopBarHeight - 90, Anchor::Top}, "lb_army_your_team");
+    kit::Ribbon(root, "title", {0, -100, Anchor::Top}, "lb_army_your_team");
 
     for (const Vec2 feet : {Vec2{-230, 130}, Vec2{230, 130}, Vec2{-230, -320}, Vec2{230, -320}})
         board.slotList.emplace_back(BuildBoardSlot(root, feet));
 
-    Node& buttons = kit::Row(root, "buttons", {0, kTabBarHeight + 130, Anchor::Bottom}, 24);
+    Node& buttons = kit::Row(root, "buttons", {0, 130, Anchor::Bottom}, 24);
     const kit::Box side{0, 0, 270, 136};
     board.editBoardButton = kit::Button(buttons, "editBoardButton", side, kit::Tone::Blue, "lb_army_edit");
     board.editBoardButton->onClick.Add(board, &UIHeroBoard::OnClick_EditHero);

@@ -1,5 +1,6 @@
 #include "army/popups/player_level_up_box.h"
 #include "army/popups/unlock_skill_hero_popup.h"
+#include "scenes/common/popup_layer.h"
 #include "scenes/home/army/army_builders.h"
 #include "scenes/home/army/soldier_widgets.h"
 #include "scenes/kit/kit.h"
@@ -11,16 +12,13 @@ namespace {
 template <class Popup>
 Popup& AddCelebration(const kit::DialogParts& dialog) {
     auto& popup = dialog.root.Add<Popup>();
-    popup.content = dialog.content;
-    popup.canvasGroup = dialog.group;
+    WirePopup(popup, dialog);
 
     ParticleStyle confetti = kit::Burst::Confetti();
     confetti.playWhenEnabled = true;
     kit::Emitter(dialog.content, "confetti", {0, -60, Anchor::Top}, std::move(confetti));
     return popup;
 }
-
-}  // namespace
 
 void BuildPlayerLevelUpBox(Node& root) {
     const auto dialog = kit::MakeDialog(root, {860, 1180}, "lb_army_level_up", {.ribbon = "ui/ribbon-gold"});
@@ -37,12 +35,19 @@ void BuildPlayerLevelUpBox(Node& root) {
 
     Node& prize = kit::Panel(body, "prize", {0, -140, 720, 390}, kit::Surface::Inset);
     kit::Glow(prize, {0, 40, 400, 320});
-    popup.imgLoot = kit::Picture(prize, "imgLoot", {0, 44, 286, 260}, "loot/rare");
+    popup.imgLoot = kit::Picture(prize, "imgLoot", {0, 44, 286, 260});
     kit::Sway(popup.imgLoot->node(), 3);
     popup.nameText = kit::Label(prize, "nameText", {0, -132}, kit::Text::Heading);
 
     popup.okBtn = kit::Button(body, "okBtn", {0, 80, Anchor::Bottom}, kit::Tone::Green, "lb_ok");
     popup.okBtn->onClick.Add(popup, &PlayerLevelUpBox::OnClickOK);
+}
+
+}  // namespace
+
+void BuildLevelUps(UIManager& manager) {
+    manager.node().AddChild("LevelRewards").Add<LevelRewards>();
+    manager.AddPopup<PlayerLevelUpBox>(BuildPlayerLevelUpBox);
 }
 
 void BuildUnlockSkillHeroPopup(Node& root) {

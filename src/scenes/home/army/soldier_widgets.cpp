@@ -3,10 +3,9 @@
 #include "app/utils.h"
 #include "army/soldier_card.h"
 #include "army/soldier_details.h"
-#include "army/widgets/character_range.h"
 #include "army/widgets/skill_item.h"
+#include "scenes/home/army/range_preview.h"
 #include "scenes/kit/kit.h"
-#include "scenes/widgets/soldier_info.h"
 
 namespace game {
 
@@ -56,13 +55,25 @@ void BuildStats(Node& sheet, SoldierDetails& details) {
     details.tmpCost = BuildStatRow(rows, "tmpCost", row, "icons/food", "lb_stat_food");
 }
 
+SkillItem& BuildSkillItem(Node& parent, const kit::Box& box, int level) {
+    Node& badge = kit::Group(parent, fmt::format("skill{}", level), box);
+    auto& skill = badge.Add<SkillItem>();
+    skill.levelRequire = level;
+    skill.imgIcon = kit::Picture(badge, "imgIcon", kit::Fill());
+    skill.effIcon = skill.imgIcon->node().Add<GreyOut>();
+    skill.objLock = kit::Picture(badge, "objLock", {-24, 26, 60, 60, Anchor::BottomRight}, "icons/lock").node();
+    skill.tmplevel = kit::Label(badge, "tmplevel", {0, -24, 130, 44, Anchor::Bottom}, kit::Text::Caption);
+    return skill;
+}
+
 void BuildSkillsAndRange(Node& bench, SoldierDetails& details) {
-    kit::Label(bench, "skillsTitle", {250, -50, 400, 44, Anchor::TopLeft}, kit::Text::Caption, "lb_army_skills");
+    kit::Label(bench, "skillsTitle", {244, -52, 400, 44, Anchor::TopLeft}, kit::Text::Caption, "lb_army_skills");
     for (const int level : {15, 10, 5}) {
-        const kit::Box box{level / 5 * 140 - 30, -14, 124, 124, Anchor::Left};
+        const kit::Box box{level / 5 * 140 - 36, 2, 124, 124, Anchor::Left};
         details.skillItemList.emplace_back(BuildSkillItem(bench, box, level));
     }
-    details.characterRange = BuildCharacterRange(bench, {560, 4, 150, 232, Anchor::Left});
+    kit::Label(bench, "rangeTitle", {566, -52, 200, 44, Anchor::TopLeft}, kit::Text::Caption, "lb_army_range");
+    details.characterRange = BuildRangePreview(bench, {566, -18, Anchor::Left});
 }
 
 void BuildUpgradeButtons(Node& bench, SoldierDetails& details) {
@@ -128,6 +139,12 @@ Notify& BuildNotify(Node& parent, std::string name, Vec2 offset) {
     notify.txtNotify = count;
     badge.SetActive(false);
     return notify;
+}
+
+Node& BuildRoster(Node& body, float height) {
+    Node& roster = kit::Group(body, "roster", kit::BottomStrip(height));
+    kit::Panel(roster, "shelf", kit::Fill(-60, 0, -60, -60), kit::Surface::Wood);
+    return roster;
 }
 
 Skeleton& BuildStandingFigure(Node& parent, std::string name, Vec2 feet, float scale) {

@@ -32,6 +32,8 @@ Node& BuildSelectionFrame(Node& parent, std::string name, const kit::Box& box);
 /// A pulsing red number on the parent's top right corner, hidden until it is set.
 Notify& BuildNotify(Node& parent, std::string name, Vec2 offset = {-16, -16});
 
+/// A wooden shelf across the foot of the screen. It runs out past three edges.
+Node& BuildRoster(Node& body, float height);
 /// A pedestal with a figure on it. `feet` is where the figure stands.
 Skeleton& BuildStandingFigure(Node& parent, std::string name, Vec2 feet, float scale);
 /// A dark pill with an icon, a name and a value, usually 440 x 76. Returns the value.
