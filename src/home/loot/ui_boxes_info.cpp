@@ -1,0 +1,52 @@
+#include "home/loot/ui_boxes_info.h"
+
+#include "data/modules/data_tutorial.h"
+#include "engine/core/input.h"
+#include "engine/render/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "home/loot/loot_tutorial.h"
+
+namespace game {
+
+using Constant::LootStage;
+
+void UIBoxesInfo::ShowInfo(const UIBoxInfoParam& param) {
+    node().SetActive(true);
+    onClickEvent_ = param.OnClickButton;
+    txtBoxName->SetText(param.boxName);
+    imgIcon->SetPicture(param.sprIcon);
+    txtButton->SetText(param.buttonContent);
+    txtGemOpen->SetText(param.buttonContent);
+    buttonStartCooldown->SetShown(param.stage == LootStage::CanTransport);
+    buttonOpenNow->SetShown(param.stage == LootStage::Transporting);
+    StartRoutine(DropChest());
+    LootTutorial::Offer(&buttonStartCooldown->node(), LootTutorial::kStart);
+}
+
+void UIBoxesInfo::Hide() {
+    onClickEvent_ = {};
+    KillTweens(imgIcon->node());
+    node().SetActive(false);
+}
+
+void UIBoxesInfo::Withdraw(const Object& box) {
+    if (onClickEvent_.IsOwnedBy(box)) Hide();
+}
+
+void UIBoxesInfo::Frame() {
+    if (Input::KeyPressed(Key::Back) && Data<DataTutorial>().IsPassFullTutorial()) Hide();
+}
+
+Routine UIBoxesInfo::DropChest() {
+    imgIcon->node().position = {0, 400};
+    co_await MoveYTo(imgIcon->node(), 0, 0.25f).Delay(0.2f).Ease(Ease::OutBounce);
+    PunchScale(imgIcon->node(), Vec2{0.2f}, 0.2f);
+}
+
+void UIBoxesInfo::Act() {
+    std::exchange(onClickEvent_, {})();
+    Hide();
+}
+
+}  // namespace game
