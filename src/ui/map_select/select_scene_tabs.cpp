@@ -26,7 +26,7 @@ void SelectSceneTabs::Open(int index) {
 }
 
 void SelectSceneTabs::Frame() {
-    if (Input::BackPressed() && !underPopup_) OnBack();
+    if (Input::KeyPressed(Key::Back) && !underPopup_) OnBack();
 }
 
 void SelectSceneTabs::LateFrame() {

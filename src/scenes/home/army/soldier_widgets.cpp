@@ -3,6 +3,7 @@
 #include "app/utils.h"
 #include "army/soldier_card.h"
 #include "army/soldier_details.h"
+#include "army/widgets/character_range.h"
 #include "army/widgets/skill_item.h"
 #include "scenes/home/army/range_preview.h"
 #include "scenes/kit/kit.h"
