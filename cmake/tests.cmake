@@ -5,7 +5,7 @@ include(GoogleTest)
 sources_in(test_sources tests)
 add_executable(tarnvoss-tests ${test_sources})
 target_include_directories(tarnvoss-tests PRIVATE tests)
-target_link_libraries(tarnvoss-tests PRIVATE drive nlohmann_json::nlohmann_json GTest::gmock_main)
+target_link_libraries(tarnvoss-tests PRIVATE drive physics-demo nlohmann_json::nlohmann_json GTest::gmock_main)
 # Tests spend their time in the game's code, so optimising their own only slows the build.
 target_compile_options(tarnvoss-tests PRIVATE -O0)
 set_source_files_properties(tests/support/paths.cpp PROPERTIES COMPILE_DEFINITIONS

@@ -14,9 +14,9 @@ constexpr float kBounceAmount = 0.1f, kBounceSeconds = 0.15f;
 
 void PlaySoundOnClick::Created() {
     if (!transScaler) transScaler = node();
-    defaultScale_ = transScaler->scale;
     if (!button) button = toggle ? toggle.get() : node().Get<Button>();
     if (!button) return;
+    if (!toggle) toggle = button.As<Toggle>();
 
     button->onPress.Add(*this, &PlaySoundOnClick::OnPointerDown);
     button->onRelease.Add(*this, &PlaySoundOnClick::OnPointerUp);
@@ -35,13 +35,17 @@ void PlaySoundOnClick::OnClick_Button() {
 void PlaySoundOnClick::OnPointerDown() {
     if (!hasEffect || !transScaler) return;
     bounce_.Complete();
-    sink_ = ScaleTo(transScaler, transScaler->scale - kSinkAmount, kSinkSeconds).Unscaled();
+    // A button moves its face by itself, and this effect takes the place of that.
+    KillTweens(*transScaler);
+    defaultScale_ = transScaler->scale;
+    ScaleTo(transScaler, *defaultScale_ - kSinkAmount, kSinkSeconds).Unscaled();
 }
 
 void PlaySoundOnClick::OnPointerUp() {
-    sink_.Kill();
-    bounce_.Complete();
-    if (transScaler) transScaler->scale = defaultScale_;
+    const auto restingScale = std::exchange(defaultScale_, std::nullopt);
+    if (!restingScale || !transScaler) return;
+    KillTweens(*transScaler);
+    transScaler->scale = *restingScale;
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/prelude.h"
 
 namespace game {
@@ -22,8 +24,9 @@ private:
     void OnPointerDown();
     void OnPointerUp();
 
-    Vec2 defaultScale_{1};
-    Tween sink_, bounce_;
+    /// Held for as long as the finger is down.
+    std::optional<Vec2> defaultScale_;
+    Tween bounce_;
 };
 
 }  // namespace game

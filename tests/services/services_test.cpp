@@ -162,6 +162,24 @@ TEST_F(Services, AnInterstitialStandsInAndAnswersEvenWhenItFails) {
     EXPECT_THAT(results, ElementsAre(ShowResult::Finished, ShowResult::Failed));
 }
 
+TEST_F(Services, TheBackKeyClosesAnAdOrAPurchaseAndDoesNotReachTheGameBeneath) {
+    const auto gameHearsBack = [&] {
+        app->SendKey(Key::Back, false);
+        Step();
+        const bool heard = Input::KeyReleased(Key::Back);
+        Run(0.2f);
+        return heard;
+    };
+    AskForAd();
+    EXPECT_FALSE(gameHearsBack());
+    EXPECT_FALSE(Scenes::Find<TestAdCard>());
+    Store().BuyProduct(IapType::GEM_1);
+    EXPECT_FALSE(gameHearsBack());
+    EXPECT_FALSE(Scenes::Find<TestPurchaseSheet>());
+    EXPECT_EQ(PackOf(IapType::GEM_1).CountBuyPack(), 0);
+    EXPECT_TRUE(gameHearsBack());
+}
+
 TEST_F(Services, WithoutAnAdOrANetworkNobodyIsAnswered) {
     Local().ads.SetOffer({.video = false, .interstitial = false});
     EXPECT_EQ(AskForAd(), RewardAdStatus::NoVideoNoInterstitialReward);

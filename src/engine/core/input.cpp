@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/frame.h"
+#include "engine/core/ref.h"
 #include "engine/core/run_state.h"
 #include "engine/core/screen.h"
 
@@ -21,6 +22,15 @@ struct Keyboard {
     std::string text;
     float wheel = 0;
 };
+
+struct KeyCapture {
+    Ref<const Object> reader;
+};
+
+bool MayReadKeys(const Object* reader) {
+    const auto& captor = RunState<KeyCapture>().reader;
+    return !captor || captor.get() == reader;
+}
 
 struct InputState {
     std::deque<TouchEvent> queue;
@@ -98,12 +108,16 @@ Vec2 Input::PointerPosition() {
     return Screen::PixelToWorld(RunState<InputState>().pixel);
 }
 
-bool Input::KeyPressed(Key key) {
-    return RunState<InputState>().current.pressed & Bit(key);
+bool Input::KeyPressed(Key key, const Object* reader) {
+    return MayReadKeys(reader) && (RunState<InputState>().current.pressed & Bit(key));
 }
 
-bool Input::KeyReleased(Key key) {
-    return RunState<InputState>().current.released & Bit(key);
+bool Input::KeyReleased(Key key, const Object* reader) {
+    return MayReadKeys(reader) && (RunState<InputState>().current.released & Bit(key));
+}
+
+void Input::CaptureKeys(const Object& reader) {
+    RunState<KeyCapture>().reader = reader;
 }
 
 const std::string& Input::TypedText() {

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Object;
+
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 enum class Key { Back, Backspace, Enter, A };
 
@@ -23,8 +25,10 @@ namespace Input {
 std::optional<Touch> CurrentTouch();
 /// Where the finger is, or last was, in the world.
 Vec2 PointerPosition();
-bool KeyPressed(Key key);
-bool KeyReleased(Key key);
+bool KeyPressed(Key key, const Object* reader = nullptr);
+bool KeyReleased(Key key, const Object* reader = nullptr);
+/// For as long as `reader` lives, keys are reported only to those who ask in its name.
+void CaptureKeys(const Object& reader);
 const std::string& TypedText();
 /// Notches of the mouse wheel, positive away from the player.
 float Wheel();

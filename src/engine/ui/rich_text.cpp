@@ -21,11 +21,7 @@ std::optional<Color> ParseColor(std::string_view value) {
     for (const auto& [name, rgb] : kNamedColors) {
         if (value == name) return Color::Hex(rgb);
     }
-    if (!value.starts_with('#') || (value.size() != 7 && value.size() != 9)) return std::nullopt;
-    std::uint32_t bits = 0;
-    const char* end = value.data() + value.size();
-    if (std::from_chars(value.data() + 1, end, bits, 16).ptr != end) return std::nullopt;
-    return value.size() == 7 ? Color::Hex(bits) : Color::Hex(bits >> 8, static_cast<float>(bits & 0xFF) / 255);
+    return ParseHexColor(value);
 }
 
 /// Takes an opening tag off the front, if there is one.
@@ -65,6 +61,14 @@ void AppendUtf8(std::string& text, char32_t code) {
 }
 
 }  // namespace
+
+std::optional<Color> ParseHexColor(std::string_view value) {
+    if (!value.starts_with('#') || (value.size() != 7 && value.size() != 9)) return std::nullopt;
+    std::uint32_t bits = 0;
+    const char* end = value.data() + value.size();
+    if (std::from_chars(value.data() + 1, end, bits, 16).ptr != end) return std::nullopt;
+    return value.size() == 7 ? Color::Hex(bits) : Color::Hex(bits >> 8, static_cast<float>(bits & 0xFF) / 255);
+}
 
 std::vector<StyledCharacter> ParseRichText(std::string_view text) {
     std::vector<StyledCharacter> characters;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "scenes/kit/kit.h"
+#include "sound/play_sound_on_click.h"
 
 namespace game::kit {
 
@@ -47,11 +48,15 @@ template <class T = engine::Button>
 T& MakeButton(Node& node) {
     auto& button = node.Add<T>();
     node.GetOrAdd<GreyOut>();
+    node.Add<PlaySoundOnClick>().hasEffect = false;
     return button;
 }
 
 Node& AddFace(engine::Button& button, std::string_view picture) {
     button.face = Picture(button.node(), "face", Fill(), picture).node();
+    auto& click = button.node().Require<PlaySoundOnClick>();
+    click.transScaler = button.face;
+    click.hasEffect = true;
     return *button.face;
 }
 

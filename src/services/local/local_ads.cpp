@@ -14,6 +14,7 @@ constexpr std::string_view kNothingToShow = "There is no ad to show";
 }
 
 void TestAdCard::Created() {
+    Input::CaptureKeys(*this);
     adClose->onClick.Add(*this, [this] { Close(false); });
     ShowTimeLeft();
 }
@@ -21,7 +22,7 @@ void TestAdCard::Created() {
 void TestAdCard::Frame() {
     timeLeft_ -= Time::Delta(Clock::Real);
     if (timeLeft_ <= 0) return Close(true);
-    if (Input::KeyReleased(Key::Back)) return Close(false);
+    if (Input::KeyReleased(Key::Back, this)) return Close(false);
     ShowTimeLeft();
 }
 

@@ -23,12 +23,13 @@ void TestPurchaseSheet::Show(const StoreProduct& product) {
 }
 
 void TestPurchaseSheet::Created() {
+    Input::CaptureKeys(*this);
     storeConfirm->onClick.Add(*this, [this] { Answer(true); });
     storeCancel->onClick.Add(*this, [this] { Answer(false); });
 }
 
 void TestPurchaseSheet::Frame() {
-    if (Input::KeyReleased(Key::Back)) Answer(false);
+    if (Input::KeyReleased(Key::Back, this)) Answer(false);
 }
 
 void TestPurchaseSheet::Answer(bool confirmed) {
