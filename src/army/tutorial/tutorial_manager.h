@@ -16,6 +16,8 @@ class Solider;
 /// claiming; the second the exarch and his skill. Each step waits for an event of the battle or for a tap.
 class TutorialManager final : public Component {
 public:
+    static constexpr int kHighlightOrder = 32767;
+
     /// The row of buy cards.
     Ref<Node> buyButtonTf;
     Ref<HandGuild> handGuild;
@@ -51,7 +53,7 @@ private:
     void ShowTutMerge();
     Routine DemonstrateMerge();
     void OnMerged();
-    void ShowTutStopEnemy(Vec2 enemyPosition);
+    void ShowTutStopEnemy(const Node& enemy);
     void ShowTutBuildGround();
     void ShowTutStartWave();
     void HideTutStartBattle();
@@ -71,6 +73,7 @@ private:
     void ShowUseSkillComplete();
 
     void PassPart(int part);
+    void AbandonSteps();
     Routine ShowEnding(int part);
 
     void ListenOnce(const char* eventKey, void (TutorialManager::*step)());
@@ -78,7 +81,7 @@ private:
     void Say(std::initializer_list<int> texts, Vec2 position, Callback<> onClose = {});
     Callback<> ResumeTurns();
     void PointAt(Node& target);
-    /// Leaves only the object within reach, until Unfocus.
+    /// Leaves only the object within reach, until Unfocus, which also puts the hand away.
     void Focus(Node& obj);
     void Unfocus();
 

@@ -37,8 +37,8 @@ public:
 
 private:
     void Open(bool won, float delay);
-    Routine PopIn(bool won, float delay);
-    Routine PopOut();
+    Routine Appear(bool won, float delay);
+    Routine Leave();
     void ShowSoldier(const ItemsInGame& reward);
     void GrantSoldierReward();
 
