@@ -1,6 +1,7 @@
 #include "scenes/home/army/range_preview.h"
 
 #include "army/widgets/character_range.h"
+#include "data/tables/reach.h"
 #include "data/tables/soldier_tables.h"
 #include "scenes/kit/kit.h"
 
@@ -12,13 +13,12 @@ constexpr int kLands = 5, kRows = 7, kOwnLand = kLands / 2, kOwnRow = kRows / 2;
 constexpr float kStep = 28;
 constexpr Vec2 kCell{25};
 
-/// A soldier reaches as far aside as ahead, except the Archer, who shoots along a lane.
 CharacterRangeInfo RangeOf(const SoliderConfigData& soldier) {
-    const int aside = soldier.index == CharacterType::Archer ? 1 : soldier.range;
+    const Reach reach = ReachOf(soldier.index, soldier.range);
     CharacterRangeInfo info{.type = soldier.index, .indexCenter = kOwnRow * kLands + kOwnLand};
     for (int cell = 0; cell < kLands * kRows; ++cell) {
         const bool reached =
-            std::abs(cell % kLands - kOwnLand) <= aside && std::abs(cell / kLands - kOwnRow) <= soldier.range;
+            std::abs(cell % kLands - kOwnLand) <= reach.aside && std::abs(cell / kLands - kOwnRow) <= reach.along;
         if (reached && cell != info.indexCenter) info.indexList.push_back(cell);
     }
     return info;
