@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/observer.h"
+#include "battle/board/buy_solider_item.h"
 #include "battle/board/input_manager.h"
 #include "battle/board/land_manager.h"
 #include "battle/board/solider_manager.h"
@@ -15,6 +16,7 @@
 #include "data/modules/data_player.h"
 #include "data/modules/data_solider.h"
 #include "data/tables/battle_tables.h"
+#include "engine/ui/label.h"
 #include "engine/world/sprite.h"
 #include "support/play_test.h"
 
@@ -240,6 +242,13 @@ TEST_F(BoardTest, PricesFollowTheWaveTheDiscountAndTheMercenarysLevel) {
     }
 }
 
+TEST_F(BoardTest, ACardShowsThePriceThatItCharges) {
+    Begin();
+    Army().salePercen = 0.3f;
+    Do("wait 0.1");
+    EXPECT_EQ(Scenes::Find<BuySoliderItem>()->tmpCost->text(), "7");
+}
+
 TEST_F(BoardTest, FoodStopsAtTheStorageAndOnceItHasReachedTheLimit) {
     Begin();
     const struct {
@@ -258,7 +267,9 @@ TEST_F(BoardTest, WhatIsHeldFollowsTheFingerAndShowsWhereItCanGo) {
     Do("tap card:Fighter\ntap card:Fighter\ntap card:Fighter\ndrag card:Fighter tile:2,0\ntap btnSpeedUp");
     Do("press tile:1,0\nmove tile:3,1");
     const Node& target = *Scenes::Current().Find("dropTarget");
-    const auto marked = [] { return TilesWhere([](const Tile& tile) { return tile.objMergeMark->node().IsActive(); }); };
+    const auto marked = [] {
+        return TilesWhere([](const Tile& tile) { return tile.objMergeMark->node().IsActive(); });
+    };
     EXPECT_NEAR(Length(At(1, 0).user->node().WorldPosition() - At(3, 1).Position()), 0, 0.02);
     EXPECT_TRUE(target.IsActive());
     EXPECT_NEAR(Length(target.WorldPosition() - At(3, 1).Position()), 0, 0.001);

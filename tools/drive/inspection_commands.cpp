@@ -47,8 +47,14 @@ void RequireTarget(Driver& driver, Arguments& arguments) {
 Json Units() {
     Json units = Json::array();
     for (const SeenUnit& unit : UnitsOnBoard()) {
-        units.push_back({{"side", unit.side}, {"kind", unit.kind}, {"merge", unit.merge}, {"land", unit.land},
-                         {"row", unit.row}, {"hp", unit.hp}, {"maxHp", unit.maxHp}, {"damage", unit.damage}});
+        units.push_back({{"side", unit.side},
+                         {"kind", unit.kind},
+                         {"merge", unit.merge},
+                         {"land", unit.land},
+                         {"row", unit.row},
+                         {"hp", unit.hp},
+                         {"maxHp", unit.maxHp},
+                         {"damage", unit.damage}});
     }
     return units;
 }

@@ -1,6 +1,5 @@
 #include "army/tutorial/hand_guild.h"
 
-
 namespace game {
 
 void HandGuild::Show(Vec2 position) {
@@ -21,7 +20,9 @@ void HandGuild::Hide() {
     node().SetActive(false);
 }
 
-void HandGuild::SetRotate(float angle) { node().scale = {angle == 0 ? -1 : 1, 1}; }
+void HandGuild::SetRotate(float angle) {
+    node().scale = {angle == 0 ? -1 : 1, 1};
+}
 
 void HandGuild::DoAnim() {
     KillTweens(*imgTf);
@@ -29,6 +30,8 @@ void HandGuild::DoAnim() {
     MoveXTo(imgTf, moveX, moveTime).Ease(Ease::InOutSine).Loops(kForever, LoopType::Yoyo).Unscaled();
 }
 
-void HandGuild::LateFrame() { node().SetWorldPosition(target_ ? target_->WorldPosition() + offset_ : offset_); }
+void HandGuild::LateFrame() {
+    node().SetWorldPosition(target_ ? target_->WorldPosition() + offset_ : offset_);
+}
 
 }  // namespace game

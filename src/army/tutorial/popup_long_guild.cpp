@@ -43,7 +43,8 @@ void PopupLongGuild::LateFrame() {
     if (!imgBackground->window) return;
     objSpotlight->SetWorldPosition(imgBackground->window->centre());
     const float subject = objSpotlight->position.y, halfHeight = transContent->size.y / 2;
-    transContent->position = {0, subject > kGapBelow ? subject - kGapBelow - halfHeight : subject + kGapAbove + halfHeight};
+    transContent->position = {
+        0, subject > kGapBelow ? subject - kGapBelow - halfHeight : subject + kGapAbove + halfHeight};
 }
 
 void PopupLongGuild::ShowNextLine() {
@@ -78,6 +79,8 @@ void PopupLongGuild::Close() {
     });
 }
 
-bool PopupLongGuild::IsOpen() const { return canvasGroup->alpha > 0; }
+bool PopupLongGuild::IsOpen() const {
+    return canvasGroup->alpha > 0;
+}
 
 }  // namespace game

@@ -6,14 +6,18 @@
 
 namespace game {
 
-void PopupSortGuild::OnInit() { buttonNextGuild->onClick.Add(*this, &PopupSortGuild::OnBtnNextGuildClick); }
+void PopupSortGuild::OnInit() {
+    buttonNextGuild->onClick.Add(*this, &PopupSortGuild::OnBtnNextGuildClick);
+}
 
 void PopupSortGuild::SetUp(std::string text, int step) {
     tmpGuild->SetText(std::move(text));
     step_ = step;
 }
 
-void PopupSortGuild::OnBtnNextGuildClick() { std::exchange(callback_, {})(); }
+void PopupSortGuild::OnBtnNextGuildClick() {
+    std::exchange(callback_, {})();
+}
 
 void PopupSortGuild::OnHide() {
     PopupBase::OnHide();

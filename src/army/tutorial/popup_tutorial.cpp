@@ -13,7 +13,9 @@ constexpr float kFadeSeconds = 0.5f, kOverlayAlpha = 0.5f;
 
 }  // namespace
 
-void PopupTutorial::Created() { btnNext->onClick.Add(*this, &PopupTutorial::OnBtnNextClick); }
+void PopupTutorial::Created() {
+    btnNext->onClick.Add(*this, &PopupTutorial::OnBtnNextClick);
+}
 
 void PopupTutorial::SetData(std::vector<PopupTutorialData> dataList) {
     node().SetActive(true);

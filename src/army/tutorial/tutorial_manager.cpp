@@ -33,14 +33,18 @@ constexpr float kMergeDemoSeconds = 2, kSkillStepDelay = 0.3f, kEndingDelay = 3.
 constexpr float kPointLeft = 180, kPointRight = 0;
 constexpr Vec2 kCentre{0};
 
-GameManager& Battle() { return GameManager::Instance(); }
+GameManager& Battle() {
+    return GameManager::Instance();
+}
 
 Vec2 ExarchCentre() {
     return Battle().soliderManager->exarch->node().Require<BoxCollider>().WorldRect().centre();
 }
 
 /// Reports a step that has no line in the log.
-void Report(int step) { Analytics().LogEventPassedStepOfTutorial(step); }
+void Report(int step) {
+    Analytics().LogEventPassedStepOfTutorial(step);
+}
 
 }  // namespace
 
@@ -60,7 +64,9 @@ void TutorialManager::OnInit() {
     Observer::Instance().InvokeEvent(ObserverKey::TUTORIAL);
 }
 
-bool TutorialManager::IsPass() const { return Data<DataTutorial>().IsPass(); }
+bool TutorialManager::IsPass() const {
+    return Data<DataTutorial>().IsPass();
+}
 
 // The first battle.
 
@@ -143,7 +149,7 @@ void TutorialManager::OnMerged() {
 }
 
 void TutorialManager::TriggerEntered(BoxCollider& other) {
-    if (other.node().tag == "Enemy") ShowTutStopEnemy(other.node());
+    if (other.node().tag == GameCharacter::kEnemyTag) ShowTutStopEnemy(other.node());
 }
 
 void TutorialManager::ShowTutStopEnemy(const Node& enemy) {
@@ -233,7 +239,8 @@ void TutorialManager::OnExarchSelected() {
     Report(36);
     Say({15, 16, 17}, {0, -430}, {*this, [this] {
                                       PointAt(btnClosePopupExarch->node());
-                                      btnClosePopupExarch->onClick.Add(*this, &TutorialManager::OnBtnClosePopupExarchClick);
+                                      btnClosePopupExarch->onClick.Add(*this,
+                                                                       &TutorialManager::OnBtnClosePopupExarchClick);
                                   }});
     Report(37);
 }

@@ -16,7 +16,9 @@ constexpr float kLockedGrey = 0.5f;
 
 }  // namespace
 
-void SkillItem::FirstFrame() { tmplevel->SetText(Utils::toLevelString(levelRequire)); }
+void SkillItem::FirstFrame() {
+    tmplevel->SetText(Utils::toLevelString(levelRequire));
+}
 
 void SkillItem::OnUpdate(const SoliderSaveData& soliderSaveData, const CharacterVisualData& characterVisualData) {
     imgIcon->SetPicture(characterVisualData.skillIconList.at(levelRequire / kLevelsPerSkill - 1));
@@ -25,6 +27,8 @@ void SkillItem::OnUpdate(const SoliderSaveData& soliderSaveData, const Character
     effIcon->effectFactor = locked ? kLockedGrey : 0;
 }
 
-std::string SkillItem::GetSprite() const { return imgIcon->picture() ? imgIcon->picture()->name : ""; }
+std::string SkillItem::GetSprite() const {
+    return imgIcon->picture() ? imgIcon->picture()->name : "";
+}
 
 }  // namespace game

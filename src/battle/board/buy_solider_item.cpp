@@ -43,6 +43,12 @@ void BuySoliderItem::Created() {
     }
 }
 
+// A discount comes and goes with a soldier, also in the middle of a wave.
+void BuySoliderItem::Frame() {
+    const float discount = GameManager::Instance().soliderManager->salePercen;
+    if (std::exchange(shownDiscount_, discount) != discount) tmpCost->SetNumber(Cost());
+}
+
 void BuySoliderItem::OnInit(CharacterType type) {
     Log::Info("OnInit {}", NameOf(type));
     characterType = type;

@@ -29,9 +29,12 @@ public:
     void ReportPurchase() const;
 
     void Created() override;
+    void Frame() override;
 
 private:
     void OnWaveEvent();
+
+    float shownDiscount_ = 0;
 };
 
 }  // namespace game

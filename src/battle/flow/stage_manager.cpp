@@ -110,9 +110,9 @@ void StageManager::OnWaveClear(Wave& wave) {
     // Claiming a tile enables the button, so with none left to claim it has to be enabled from the start.
     const bool mustClaim = battle.landManager->ShowSelect();
     if (ScreenInGame* hud = Hud()) {
- hud->SetActiveBtnStart(true);
- hud->CanStart(!mustClaim);
-}
+        hud->SetActiveBtnStart(true);
+        hud->CanStart(!mustClaim);
+    }
 }
 
 void StageManager::OnStageClear() {

@@ -1,10 +1,11 @@
 #include "scenes/battle/battle_interface.h"
 
 #include "app/pooling/object_manager.h"
+#include "army/tutorial/tutorial_manager.h"
 #include "battle/board/buy_solider_item.h"
 #include "battle/board/input_manager.h"
 #include "battle/game_manager.h"
-#include "army/tutorial/tutorial_manager.h"
+#include "battle/units/solider.h"
 #include "data/modules/data_solider.h"
 #include "engine/world/collider.h"
 #include "engine/world/sprite.h"
@@ -138,7 +139,7 @@ Node& BuildSellArea(Node& tray, ScreenInGame& hud) {
     area.Add<BoxCollider>(kSize + Vec2{30}).senses = 0;
 
     Node& region = area.AddChild("SellRegion");
-    region.tag = "SellRegion";
+    region.tag = Solider::kSellRegionTag;
     region.Add<BoxCollider>(kSize * 0.5f);
 
     // Well above the area, where neither the finger nor the soldier hides it.

@@ -24,7 +24,8 @@ Info& AddCooldownSlot(Node& row, std::string name) {
     Node& slot = kit::Group(row, std::move(name), {Vec2{0}, kSlotSize});
     auto& info = slot.Add<Info>();
     info.imgIcon = kit::Picture(slot, "imgIcon", kit::Fill());
-    info.imgCoolDown = kit::Picture(slot, "imgCoolDown", kit::Fill(5), "ui/rounded", kit::Palette::Ink.WithAlpha(0.62f));
+    info.imgCoolDown =
+        kit::Picture(slot, "imgCoolDown", kit::Fill(5), "ui/rounded", kit::Palette::Ink.WithAlpha(0.62f));
     info.imgCoolDown->fillFrom = Image::FillFrom::Top;
     return info;
 }
@@ -101,7 +102,8 @@ PopupResult& BuildResultPopup(Node& canvas) {
 }
 
 PopupExarch& BuildExarchPopup(Node& canvas) {
-    auto dialog = kit::Dialog(canvas, "PopupExarch", {900, 800}, " ", {.close = "btnClose", .ribbon = "ui/ribbon-gold"});
+    auto dialog =
+        kit::Dialog(canvas, "PopupExarch", {900, 800}, " ", {.close = "btnClose", .ribbon = "ui/ribbon-gold"});
     // High enough to leave the tutorial's text box its place below.
     dialog.content.position.y = 190;
     auto& popup = dialog.root.Add<PopupExarch>();

@@ -23,7 +23,9 @@ void ActiveSkillItem::SetActive(bool isActive) {
     objReady->SetActive(isActive);
 }
 
-void ActiveSkillItem::SetIcon(std::string_view sprite) { imgIcon->SetPicture(sprite); }
+void ActiveSkillItem::SetIcon(std::string_view sprite) {
+    imgIcon->SetPicture(sprite);
+}
 
 void ActiveSkillItem::OnBtnActiveSkillClick() {
     // A fallen exarch takes his skill with him.
@@ -44,6 +46,8 @@ void ActiveSkillItem::Max() {
     SetActive(false);
 }
 
-void ActiveSkillItem::ResetSkill() { sc->OnReset(); }
+void ActiveSkillItem::ResetSkill() {
+    sc->OnReset();
+}
 
 }  // namespace game

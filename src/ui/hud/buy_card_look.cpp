@@ -27,6 +27,8 @@ void BuyCardLook::FirstFrame() {
     frame->SetPicture(FrameOf(Data<DataSolider>().GetDataConfig(card->characterType).characterclass));
 }
 
-void BuyCardLook::Frame() { greyOut->effectFactor = card->CheckCost() ? 0 : kUnaffordableGrey; }
+void BuyCardLook::Frame() {
+    greyOut->effectFactor = card->CheckCost() ? 0 : kUnaffordableGrey;
+}
 
 }  // namespace game

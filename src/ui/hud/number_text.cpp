@@ -19,7 +19,9 @@ void NumberText::ShowDamage(int num, bool isCritDamage) {
     ShowText(std::to_string(-num), isCritDamage ? kCritical : kWhite, isCritDamage ? kCriticalSize : kHitSize);
 }
 
-void NumberText::ShowStamina(int value, Color color) { ShowText(fmt::format("+{}", value), color, kFoodSize); }
+void NumberText::ShowStamina(int value, Color color) {
+    ShowText(fmt::format("+{}", value), color, kFoodSize);
+}
 
 void NumberText::ShowText(std::string text, Color color, float size) {
     tmpValue->SetText(std::move(text));

@@ -12,7 +12,9 @@ constexpr float kLandFrom = 1.2f, kLandSeconds = 0.3f;
 
 }  // namespace
 
-void PopupExarch::Created() { btnClose->onClick.Add(*this, &PopupExarch::OnBtnCloseClick); }
+void PopupExarch::Created() {
+    btnClose->onClick.Add(*this, &PopupExarch::OnBtnCloseClick);
+}
 
 void PopupExarch::SetData(CharacterType characterType) {
     IsActive(true);

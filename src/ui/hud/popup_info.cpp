@@ -1,5 +1,6 @@
 #include "ui/hud/popup_info.h"
 
+#include "battle/attacks/attack_component.h"
 #include "battle/skills/skill_info.h"
 #include "battle/units/game_character.h"
 #include "data/tables/soldier_tables.h"
@@ -29,7 +30,7 @@ void PopupInfo::SetPosition(float x, float y) {
 void PopupInfo::SetChar(GameCharacter& c) {
     node().SetActive(true);
     gc = c;
-    if (tmpName) tmpName->SetText(c.characterName);
+    if (tmpName) tmpName->SetText(c._name);
     if (tmpDamage) tmpDamage->SetNumber(static_cast<long long>(c.damage));
     if (tmpLevel) tmpLevel->SetText(fmt::format("Lv. {}", c.mergeLevel));
     OnHealthUpdate();
@@ -37,7 +38,7 @@ void PopupInfo::SetChar(GameCharacter& c) {
     const CharacterClassData* classRow = Table<CharacterClassDataConfig>().GetData(c.classType);
     const CharacterVisualData* look = Table<CharacterVisualDataConfig>().GetData(c.characterType);
     if (imgIcon) imgIcon->SetPicture(classRow ? classRow->imgIcon : "");
-    if (AttackComponent* attack = c.GetAttack()) attackInfo->SetAttack(*attack);
+    if (auto* attack = c.GetComp<AttackComponent>()) attackInfo->SetAttack(*attack);
     if (look && !look->attackIcon.empty()) {
         attackInfo->SetSkillIcon(look->attackIcon);
     } else {

@@ -24,7 +24,9 @@ constexpr float kRewardSeconds = 0.5f, kTextInSeconds = 0.3f, kTextOutSeconds = 
 /// The banner's ribbon has unrolled by then.
 constexpr float kTitleDelay = 0.4f;
 
-std::string Times(int amount) { return fmt::format("x{}", amount); }
+std::string Times(int amount) {
+    return fmt::format("x{}", amount);
+}
 
 }  // namespace
 
@@ -35,9 +37,13 @@ void PopupResult::Created() {
     DataManager::Instance().beforeSave.Add(*this, &PopupResult::GrantSoldierReward);
 }
 
-void PopupResult::ShowWin(float delaytime) { Open(true, delaytime); }
+void PopupResult::ShowWin(float delaytime) {
+    Open(true, delaytime);
+}
 
-void PopupResult::ShowFail(float delaytime) { Open(false, delaytime); }
+void PopupResult::ShowFail(float delaytime) {
+    Open(false, delaytime);
+}
 
 void PopupResult::Open(bool won, float delay) {
     node().SetActive(true);
@@ -82,7 +88,8 @@ void PopupResult::ShowReward(const ItemsInGame& itemsInGame) {
         tfRewardGold->SetActive(true);
         txtRewardGold->SetText(Times(itemsInGame.amount));
     } else if (kind >= ItemType::CommonLoot && kind <= ItemType::MythLoot) {
-        const auto loot = static_cast<Constant::LootType>(static_cast<int>(kind) - static_cast<int>(ItemType::CommonLoot));
+        const auto loot =
+            static_cast<Constant::LootType>(static_cast<int>(kind) - static_cast<int>(ItemType::CommonLoot));
         tfRewardLoot->SetActive(true);
         imgRewardLoot->SetPicture(Table<RewardDatabase>().GetSpriteLoot(loot));
     }

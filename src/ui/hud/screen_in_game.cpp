@@ -132,7 +132,9 @@ void ScreenInGame::SetActiveBtnStart(bool flag) {
         MoveXTo(button, flag ? 0 : button.size.x, kSlideSeconds).Ease(flag ? Ease::OutCubic : Ease::InCubic).Unscaled();
 }
 
-void ScreenInGame::CanStart(bool canStart) { btnStart->interactable = canStart; }
+void ScreenInGame::CanStart(bool canStart) {
+    btnStart->interactable = canStart;
+}
 
 void ScreenInGame::ShowSell(int prize) {
     if (!Data<DataTutorial>().IsPass()) return;
@@ -140,7 +142,9 @@ void ScreenInGame::ShowSell(int prize) {
     tmpPrize->SetNumber(prize);
 }
 
-void ScreenInGame::HideSell() { objSell->SetActive(false); }
+void ScreenInGame::HideSell() {
+    objSell->SetActive(false);
+}
 
 void ScreenInGame::OnBtnStartClick() {
     SetActiveBtnStart(false);
@@ -157,6 +161,8 @@ void ScreenInGame::OnBtnSpeedUpClick() {
     UpdateTimeText();
 }
 
-void ScreenInGame::OnBtnPauseClick() { uiPauseGame->Show(); }
+void ScreenInGame::OnBtnPauseClick() {
+    uiPauseGame->Show();
+}
 
 }  // namespace game

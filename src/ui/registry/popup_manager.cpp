@@ -34,13 +34,21 @@ void PopupBase::OnStart() {
     if (canvas && !overrideSorting) RaiseOverAll<PopupBase>(canvas);
 }
 
-void PopupBase::OnShow() { canvas->SetEnabled(true); }
+void PopupBase::OnShow() {
+    canvas->SetEnabled(true);
+}
 
-void PopupBase::OnHide() { canvas->SetEnabled(false); }
+void PopupBase::OnHide() {
+    canvas->SetEnabled(false);
+}
 
-std::string PopupBase::GetName() const { return TypeName(typeid(*this)); }
+std::string PopupBase::GetName() const {
+    return TypeName(typeid(*this));
+}
 
-PopupManager& PopupManager::Instance() { return RunState<Ref<PopupManager>>(); }
+PopupManager& PopupManager::Instance() {
+    return RunState<Ref<PopupManager>>();
+}
 
 void PopupManager::OnInit() {
     RunState<Ref<PopupManager>>() = this;

@@ -4,13 +4,21 @@
 
 namespace game {
 
-void ScreenBase::OnShow() { canvas->SetEnabled(true); }
+void ScreenBase::OnShow() {
+    canvas->SetEnabled(true);
+}
 
-void ScreenBase::OnHide() { canvas->SetEnabled(false); }
+void ScreenBase::OnHide() {
+    canvas->SetEnabled(false);
+}
 
-std::string ScreenBase::GetName() const { return TypeName(typeid(*this)); }
+std::string ScreenBase::GetName() const {
+    return TypeName(typeid(*this));
+}
 
-ScreenManager& ScreenManager::Instance() { return RunState<Ref<ScreenManager>>(); }
+ScreenManager& ScreenManager::Instance() {
+    return RunState<Ref<ScreenManager>>();
+}
 
 void ScreenManager::OnInit() {
     RunState<Ref<ScreenManager>>() = this;

@@ -1,8 +1,8 @@
 #include "drive/bot/battle_bot.h"
 
+#include "army/tutorial/hand_guild.h"
 #include "army/tutorial/popup_long_guild.h"
 #include "army/tutorial/popup_tutorial.h"
-#include "army/tutorial/hand_guild.h"
 #include "army/tutorial/tutorial_manager.h"
 #include "battle/board/buy_solider_item.h"
 #include "battle/board/land_manager.h"
@@ -50,7 +50,8 @@ Role RoleOf(CharacterType kind) {
 
 Piece PieceOf(CharacterType kind, float hp, float damage) {
     const SoliderConfigData& row = RowOf(kind);
-    return {hp, damage / static_cast<float>(std::max(row.cooldown, 1)), row.range, RoleOf(kind) == Role::Support};
+    return {hp, damage / static_cast<float>(std::max(row.cooldown, 1)), ReachOf(kind, row.range),
+            RoleOf(kind) == Role::Support};
 }
 
 Piece PieceOf(const BuySoliderItem& card) {
@@ -160,7 +161,8 @@ private:
             const Role role = RoleOf(card->characterType);
             return std::tuple(role == wanted, role != Role::Support, Worth(*card));
         };
-        const auto best = std::max_element(cards_.begin(), cards_.end(), [&](auto a, auto b) { return rank(a) < rank(b); });
+        const auto best =
+            std::max_element(cards_.begin(), cards_.end(), [&](auto a, auto b) { return rank(a) < rank(b); });
         return best == cards_.end() ? nullptr : *best;
     }
 

@@ -21,10 +21,8 @@ Cell NextCell(Cell cell) {
     return {cell.land + (cell.land < kGate.land ? 1 : -1), 0};
 }
 
-bool Reaches(Cell from, int range, Cell to) {
-    // The longest weapons reach only one lane to each side.
-    const int sideways = range > 2 ? 1 : range;
-    return std::abs(from.land - to.land) <= sideways && std::abs(from.row - to.row) <= range;
+bool Reaches(Cell from, game::Reach reach, Cell to) {
+    return std::abs(from.land - to.land) <= reach.aside && std::abs(from.row - to.row) <= reach.along;
 }
 
 }  // namespace
@@ -57,10 +55,11 @@ float Tactics::Score() const {
         float busy = 0;
         if (post.piece->isSupport) {
             for (const Post& other : posts_) {
-                if (other.piece && &other != &post && Reaches(post.cell, 1, other.cell)) busy += kSupportWorth;
+                if (other.piece && &other != &post && Reaches(post.cell, post.piece->reach, other.cell))
+                    busy += kSupportWorth;
             }
         } else {
-            for (const auto& [cell, weight] : halted) busy += Reaches(post.cell, post.piece->range, cell) ? weight : 0;
+            for (const auto& [cell, weight] : halted) busy += Reaches(post.cell, post.piece->reach, cell) ? weight : 0;
         }
         // A second target in range adds little, since a soldier strikes one at a time.
         score += post.piece->output / mostOutput * (std::min(busy, 1.f) + 0.1f * busy);

@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "data/tables/reach.h"
+
 namespace drive {
 
 struct Cell {
@@ -16,7 +18,7 @@ struct Piece {
     float hp = 0;
     /// Damage, or for a supporter help to its neighbours, in a tick.
     float output = 0;
-    int range = 1;
+    game::Reach reach;
     bool isSupport = false;
 };
 
