@@ -2,7 +2,7 @@
 
 #include "app/constant.h"
 #include "home/loot/loot_offer.h"
-#include "ui/popups/ui_popup_base.h"
+#include "ui/framework/ui_popup_base.h"
 
 namespace game {
 

@@ -1,6 +1,5 @@
 #include "home/loot/loot_item.h"
 
-#include "MANAGER_H"
 #include "app/utils.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
@@ -8,6 +7,7 @@
 #include "home/loot/loot_info_box.h"
 #include "home/loot/loot_slots.h"
 #include "services/remote_config_controller.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/localization/localization.h"
 
 namespace game {

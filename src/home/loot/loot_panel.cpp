@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "EFFECT_H"
 #include "app/game_controller.h"
 #include "app/messages.h"
 #include "app/utils.h"
 #include "engine/ui/image.h"
 #include "home/loot/loot_slots.h"
 #include "home/loot/loot_transport_item.h"
+#include "ui/rewards/currency_effect.h"
 
 namespace game {
 
@@ -47,7 +47,7 @@ void LootPanel::Refresh() {
 void LootPanel::AnnounceNewLoot() {
     auto& controller = GameController::Instance();
     if (!std::exchange(controller.isClaimNewLoot, false) || !controller.currencyEffect) return;
-    controller.currencyEffect->DoFlyEffect(Constant::ItemType::Loot, btFight.get(), {}, {});
+    controller.currencyEffect->DoFlyEffect(btFight.get(), Constant::ItemType::Loot);
 }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include "app/time_manager.h"
 #include "app/utils.h"
 #include "data/rewards/reward_tables.h"
-#include "engine/render/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -55,7 +54,7 @@ void LootTransportItem::ShowWaiting() {
 }
 
 void LootTransportItem::ShowCart(bool arrived) {
-    imgCargo->SetPicture(lootPack_->sprIconClose);
+    horse->SetSkin(NameOf(lootPack_->type));
     btOpen->node().SetActive(arrived);
     btBgOpen->node().SetActive(arrived);
     btSkip->node().SetActive(!arrived);

@@ -15,7 +15,7 @@ public:
     Ref<Node> tfEmpty, tfNormal, tfTransporting;
     Ref<Label> txtSlotEmpty, txtSlotNormal, txtSlotTransporting;
     Ref<Label> txtGold, txtBp, txtTime, txtHorseRemain;
-    Ref<Image> imgLoot, imgBgLoot, imgCargo;
+    Ref<Image> imgLoot, imgBgLoot;
     Ref<Button> btTransport;
     Ref<BackgroundScroll> backgroundScroll;
     Ref<Skeleton> horse;

@@ -2,29 +2,28 @@
 
 #include <algorithm>
 
-#include "TUTORIAL_H"
 #include "home/loot/loot_slots.h"
 
 namespace game::LootTutorial {
 
 using Constant::LootStage;
 
-bool IsAt(Step step) {
+bool IsAt(int step) {
     auto* tutorial = UITutorialManager::Existing();
     return tutorial && tutorial->StepCurr() == step;
 }
 
-void Offer(Node* target, Step step) {
+void Offer(Node* target, int step) {
     if (IsAt(step)) UITutorialManager::Instance().AddToTutorial(target, step);
 }
 
-void Advance(Step step) {
+void Advance(int step) {
     if (auto* tutorial = UITutorialManager::Existing()) tutorial->NextTutorial(step);
 }
 
 void ProvidePack() {
-    if (!IsAt(kTapBox) && !IsAt(kOpen)) return;
-    const bool arrived = IsAt(kOpen);
+    if (!IsAt(HomeStep::PickLoot) && !IsAt(HomeStep::OpenLoot)) return;
+    const bool arrived = IsAt(HomeStep::OpenLoot);
     const auto serves = [arrived](const LootSaveData& slot) {
         return arrived ? slot.stage == LootStage::Done : LootSlots::IsWaiting(slot);
     };

@@ -68,7 +68,7 @@ void UIBoxItem::RefreshUI() {
 void UIBoxItem::ShowWaiting() {
     txtTimeWaiting->SetText(TimeManager::ShowHourMinuteTime(lootPack_->timeToOpen));
     gemOpenNow_ = GemsToOpen(std::chrono::minutes(lootPack_->timeToOpen));
-    if (!isArriving_) LootTutorial::Offer(&node(), LootTutorial::kTapBox);
+    if (!isArriving_) LootTutorial::Offer(&node(), HomeStep::PickLoot);
 }
 
 void UIBoxItem::ShowCooldown() {
@@ -85,7 +85,7 @@ void UIBoxItem::ShowCooldown() {
 void UIBoxItem::ShowReady() {
     popupBoxInfo->Withdraw(*this);
     if (!jump_.IsPending()) JumpLater();
-    LootTutorial::Offer(&cgvOpen->node(), LootTutorial::kOpen);
+    LootTutorial::Offer(&cgvOpen->node(), HomeStep::OpenLoot);
 }
 
 void UIBoxItem::JumpLater() {
@@ -114,11 +114,11 @@ void UIBoxItem::PlayArrival() {
 
 void UIBoxItem::OnClick_Transport() {
     if (!lootPack_) return;
-    const bool taught = LootTutorial::IsAt(LootTutorial::kTapBox);
+    const bool taught = LootTutorial::IsAt(HomeStep::PickLoot);
     if (!taught && !LootSlots::All().CanTransport()) return OnClick_Skip();
     if (!LootSlots::IsWaiting(LootSlots::At(index_))) return;
 
-    LootTutorial::Advance(LootTutorial::kTapBox);
+    LootTutorial::Advance(HomeStep::PickLoot);
     popupBoxInfo->ShowInfo({txtBoxName->text(),
                             lootPack_->sprIconClose,
                             taught ? Localization::Get("lb_open") : txtTimeWaiting->text(),
@@ -127,8 +127,8 @@ void UIBoxItem::OnClick_Transport() {
 }
 
 void UIBoxItem::StartTransport() {
-    if (!LootTutorial::IsAt(LootTutorial::kStart)) return LootSlots::StartTransport(index_);
-    LootTutorial::Advance(LootTutorial::kStart);
+    if (!LootTutorial::IsAt(HomeStep::StartTransport)) return LootSlots::StartTransport(index_);
+    LootTutorial::Advance(HomeStep::StartTransport);
     LootSlots::Arrive(index_);
 }
 
@@ -146,8 +146,8 @@ void UIBoxItem::OpenNow(int gems) {
 }
 
 void UIBoxItem::OnClick_Open() {
-    if (!LootTutorial::IsAt(LootTutorial::kOpen)) return LootSlots::Open(index_, lootPack_);
-    LootTutorial::Advance(LootTutorial::kOpen);
+    if (!LootTutorial::IsAt(HomeStep::OpenLoot)) return LootSlots::Open(index_, lootPack_);
+    LootTutorial::Advance(HomeStep::OpenLoot);
     const LootPack tutorialPack{.isTutorialLoot = true};
     LootSlots::Open(index_, &tutorialPack);
 }

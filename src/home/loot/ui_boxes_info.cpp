@@ -21,7 +21,7 @@ void UIBoxesInfo::ShowInfo(const UIBoxInfoParam& param) {
     buttonStartCooldown->SetShown(param.stage == LootStage::CanTransport);
     buttonOpenNow->SetShown(param.stage == LootStage::Transporting);
     StartRoutine(DropChest());
-    LootTutorial::Offer(&buttonStartCooldown->node(), LootTutorial::kStart);
+    LootTutorial::Offer(&buttonStartCooldown->node(), HomeStep::StartTransport);
 }
 
 void UIBoxesInfo::Hide() {

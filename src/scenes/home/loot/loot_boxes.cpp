@@ -16,7 +16,8 @@ constexpr Vec2 kBoxSize{246, 270};
 constexpr float kBoxPitch = 260;
 
 UIBoxesInfo& BuildInfoPanel(Node& parent) {
-    auto dialog = kit::Dialog(parent, "UIBoxesInfo", {760, 860}, " ", {.close = "btnClose", .order = kit::Order::Popup - 1});
+    auto dialog =
+        kit::Dialog(parent, "UIBoxesInfo", {760, 860}, " ", {.close = "btnClose", .order = kit::Order::Popup - 1});
     auto& info = dialog.root.Add<UIBoxesInfo>();
     info.txtBoxName = dialog.title;
     dialog.close->onClick.Add(info, &UIBoxesInfo::Hide);
@@ -35,7 +36,8 @@ UIBoxesInfo& BuildInfoPanel(Node& parent) {
         button.node().Add<CanvasGroup>();
         return button;
     };
-    auto& start = offer("buttonStartCooldown", "lb_loot_transport_hint", kit::Tone::Green, "lb_transport", "icons/clock");
+    auto& start =
+        offer("buttonStartCooldown", "lb_loot_transport_hint", kit::Tone::Green, "lb_transport", "icons/clock");
     start.onClick.Add(info, &UIBoxesInfo::OnClick_StartCooldown);
     info.buttonStartCooldown = start.node().Get<CanvasGroup>();
     info.txtButton = kit::LabelOf(start);
@@ -115,7 +117,8 @@ UIBoxItem& BuildBox(Node& row, int index, UIBoxesInfo& info) {
 void BuildLootBoxes(HomeLayout& home) {
     UIBoxesInfo& info = BuildInfoPanel(home.overlay);
     auto& list = home.lootBoxes.Add<UIBoxList>();
-    for (int index = 0; index < LootSave::MAX_BOX; ++index) list.uiBoxes.push_back(BuildBox(home.lootBoxes, index, info));
+    for (int index = 0; index < LootSave::MAX_BOX; ++index)
+        list.uiBoxes.push_back(BuildBox(home.lootBoxes, index, info));
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include "data/rewards/reward_tables.h"
 #include "home/loot/loot_info_box.h"
 #include "home/loot/loot_item.h"
+#include "scenes/common/popup_layer.h"
 #include "scenes/home/loot/loot_builders.h"
 #include "scenes/home/loot/loot_widgets.h"
 #include "scenes/kit/kit.h"
@@ -19,8 +20,8 @@ LootOffer::Icons CurrencyIcons() {
 
 void BuildTile(Node& block, LootType type, Vec2 centre, float width, kit::Tone tone) {
     const auto& looks = Table<RewardDatabase>();
-    auto& button = kit::CardButton(block, "Loot" + std::string(NameOf(type)), {centre, {width, 428}},
-                                   looks.GetBgSpriteLoot(type));
+    auto& button =
+        kit::CardButton(block, "Loot" + std::string(NameOf(type)), {centre, {width, 428}}, looks.GetBgSpriteLoot(type));
     auto& tile = button.node().Add<LootItem>();
     tile.lootType = type;
     tile.btClick = button;
@@ -66,11 +67,9 @@ void BuildLootShop(Node& section) {
 void BuildLootInfoBox(Node& root) {
     auto dialog = kit::MakeDialog(root, {920, 1100}, " ", {.close = "btnClose"});
     auto& popup = root.Add<LootInfoBox>();
-    popup.content = dialog.content;
-    popup.canvasGroup = dialog.group;
+    WirePopup(popup, dialog);
     popup.txtTittle = dialog.title;
     popup.sprCurrency = CurrencyIcons();
-    dialog.close->onClick.Add(popup, &LootInfoBox::ClosePopup);
 
     Node& body = dialog.body;
     kit::Rays(body, {0, 300, 420, 420});

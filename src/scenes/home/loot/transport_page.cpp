@@ -14,7 +14,7 @@ namespace {
 using kit::Text;
 
 constexpr Vec2 kSlotSize{1000, 316};
-constexpr float kSlotPitch = 332, kFirstSlotY = 400, kHeadingY = 670;
+constexpr float kSlotPitch = 332, kFirstSlotY = 410, kHeadingY = 676;
 /// The column of each view's button.
 constexpr float kActionX = 320;
 
@@ -40,8 +40,8 @@ void BuildWaitingView(Node& slot, LootTransportItem& item) {
     item.txtBp = kit::Stat(view, "txtBp", {-30, 4, 330, 64}, "icons/soldier-exp");
     item.txtTime = kit::Stat(view, "txtTime", {-30, -74, 330, 64}, "icons/clock");
 
-    kit::Picture(view, "Horse", {kActionX - 56, 74, 176, 95}, "home/horse");
-    item.txtHorseRemain = kit::Label(view, "txtHorseRemain", {kActionX + 92, 68, 110, 56}, Text::Number);
+    kit::Picture(view, "Horse", {kActionX - 56, 76, 130, 120}, "home/horse-free");
+    item.txtHorseRemain = kit::Label(view, "txtHorseRemain", {kActionX + 64, 68, 110, 56}, Text::Number);
     item.btTransport = kit::Button(view, "btTransport", {kActionX, -56, 300, 120}, kit::Tone::Green, "lb_transport");
     item.txtSlotNormal = SlotNumber(view, "txtSlotNormal");
     view.SetActive(false);
@@ -57,8 +57,7 @@ void BuildRoad(Node& view, LootTransportItem& item) {
     item.backgroundScroll = road.node().Add<BackgroundScroll>();
     item.backgroundScroll->speed = 300;
 
-    item.imgCargo = kit::Picture(window, "imgCargo", {-292, 34, 143, 130});
-    item.horse = kit::Figure(window, "horse", {-170, -108}, 0.86f, "horse", "default");
+    item.horse = kit::Figure(window, "horse", {-170, -112}, 0.94f, "horse", "default");
 }
 
 void BuildCartView(Node& slot, LootTransportItem& item) {
@@ -69,7 +68,8 @@ void BuildCartView(Node& slot, LootTransportItem& item) {
     item.btBgOpen = kit::TapArea(view, "btBgOpen");
 
     item.txtTimeTransporting = kit::Counter(view, "txtTimeTransporting", {kActionX, 84, 280, 64}, "icons/clock");
-    auto& skip = kit::PriceButton(view, "btSkip", {kActionX, -42, 300, 150}, kit::Tone::Blue, "lb_loot_skip", "icons/gem");
+    auto& skip =
+        kit::PriceButton(view, "btSkip", {kActionX, -42, 300, 150}, kit::Tone::Blue, "lb_loot_skip", "icons/gem");
     item.btSkip = skip;
     item.txtCostSkip = kit::LabelOf(skip);
     item.btOpen = kit::Button(view, "btOpen", {kActionX, 0, 290, 130}, kit::Tone::Yellow, "lb_open");
@@ -95,11 +95,12 @@ LootTransportItem& BuildSlot(Node& parent, int index) {
 void BuildTransportPage(HomeLayout& home) {
     Node& root = kit::Group(home.transportPage, "LootPanel");
     auto& panel = root.Add<LootPanel>();
+    kit::Picture(root, "Meadow", kit::Fill(), "home/meadow").fit = Image::Fit::Cover;
     kit::Ribbon(root, "txtTitle", {-130, kHeadingY, 720, 130}, "lb_loot_transport");
 
     Node& stall = kit::Panel(root, "Horses", {376, kHeadingY, 248, 150}, kit::Surface::Wood);
     panel.imgHorse.push_back(kit::Picture(stall, "imgHorse", kit::Fill(18)));
-    panel.sprHorse = {"home/horse-away", "home/horse"};
+    panel.sprHorse = {"home/horse", "home/horse-free"};
 
     for (int index = 0; index < LootSave::MAX_BOX; ++index) panel.lsTransportItems.push_back(BuildSlot(root, index));
     panel.btFight = home.homePage.Find("btnFight");
