@@ -2,8 +2,10 @@
 
 #include "app/pooling/pool_controller.h"
 #include "scenes/common/popup_layer.h"
+#include "scenes/home/army/army_builders.h"
 #include "scenes/home/frame/frame_builders.h"
 #include "scenes/home/home_layout.h"
+#include "scenes/home/loot/loot_builders.h"
 #include "scenes/kit/kit.h"
 #include "ui/home/main_home_scene.h"
 #include "ui/home/tabs.h"
@@ -16,7 +18,9 @@ namespace game {
 
 namespace {
 
-void BuildFeatures([[maybe_unused]] HomeLayout& home) {
+void BuildFeatures(HomeLayout& home) {
+    BuildArmy(home);
+    BuildLoot(home);
 }
 
 void BuildMenu(Node& corner, Node& canvas, MainHomeScene& scene) {

@@ -83,6 +83,7 @@ void UIManager::Frame() {
 }
 
 void UIManager::OnBackKey() {
+    if (panelOnBack && stkPopup_.empty()) return panelOnBack();
     const bool wasAnythingOpen = !stkPopup_.empty() || currentScreen_ || BaseScenes::HasBackObj();
 
     for (const auto& popup : std::vector(stkPopup_.rbegin(), stkPopup_.rend())) {

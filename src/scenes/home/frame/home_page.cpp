@@ -18,9 +18,9 @@ constexpr Vec2 kMapSize{760, 620};
 void BuildSky(Node& page) {
     kit::Picture(page, "Meadow", {0, -90}, "home/meadow");
     const auto cloud = [&page](Vec2 position, float scale, float period) {
-        Node& node =
-            kit::Picture(page, "Cloud", {position, Vec2{360, 150} * scale, Anchor::Top}, "home/cloud", kWhite.WithAlpha(0.85f))
-                .node();
+        Node& node = kit::Picture(page, "Cloud", {position, Vec2{360, 150} * scale, Anchor::Top}, "home/cloud",
+                                  kWhite.WithAlpha(0.85f))
+                         .node();
         kit::Bob(node, 10, period);
     };
     cloud({-330, -260}, 0.8f, 6.5f);

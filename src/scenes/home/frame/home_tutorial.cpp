@@ -36,7 +36,9 @@ void BuildTextBox(Node& canvas, UITutorialManager& tutorial) {
         kit::Label(bubble, "txtTextOfTuto", kit::Fill(140, 28, 56, 36), kit::Text::Body, {}, Anchor::Left);
     tutorial.txtTextOfTuto->fontSize = 42;
 
-    Node& arrow = kit::Picture(bubble, "objArrow", {-52, 52, 48, 48, Anchor::BottomRight}, "icons/play", kit::Palette::Gold).node();
+    Node& arrow =
+        kit::Picture(bubble, "objArrow", {-52, 52, 48, 48, Anchor::BottomRight}, "icons/play", kit::Palette::Gold)
+            .node();
     tutorial.objArrow = kit::Pulse(arrow, 0.12f, 0.8f);
     kit::Label(box, "txtTapOn", {65, -36, 700, 44, Anchor::Bottom}, kit::Text::Caption, "lb_home_tut_tap");
 }

@@ -87,7 +87,8 @@ void BuildSettingBox(Node& root) {
     box.btMusic = BuildSwitch(SettingRow(dialog.body, -246, "icons/music", "lb_music"), "btMusic");
 
     Node& language = SettingRow(dialog.body, -402, "icons/language", "lb_language");
-    box.btLanguage = kit::Button(language, "btLanguage", {-205, 0, 370, 108, Anchor::Right}, kit::Tone::Blue, " ", "flags/en");
+    box.btLanguage =
+        kit::Button(language, "btLanguage", {-205, 0, 370, 108, Anchor::Right}, kit::Tone::Blue, " ", "flags/en");
     box.languageText = kit::LabelOf(box.btLanguage);
     box.languageFlag = kit::IconOf(*box.btLanguage);
 
@@ -104,7 +105,7 @@ void BuildQuitPopup(Node& root) {
 
     kit::Figure(dialog.body, "Guard", {0, 56}, 1.3f, "fighter");
     kit::Label(dialog.body, "txtQuestion", {0, -50, 700, 120}, kit::Text::Body, "lb_quit_question").fontSize = 44;
-    kit::Button(dialog.body, "btnQuit", {-184, 84, 330, 120, Anchor::Bottom}, kit::Tone::Red, "lb_quit")
+    kit::Button(dialog.body, "btnQuit", {-184, 84, 330, 120, Anchor::Bottom}, kit::Tone::Red, "lb_quit_game")
         .onClick.Add(popup, &UIQuitPopup::OnClick_Quit);
     kit::Button(dialog.body, "btnCancel", {184, 84, 330, 120, Anchor::Bottom}, kit::Tone::Green, "lb_stay")
         .onClick.Add(popup, &UIQuitPopup::OnClose_Cancle);
