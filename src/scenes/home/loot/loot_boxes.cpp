@@ -16,8 +16,7 @@ constexpr Vec2 kBoxSize{246, 270};
 constexpr float kBoxPitch = 260;
 
 UIBoxesInfo& BuildInfoPanel(Node& parent) {
-    auto dialog =
-        kit::Dialog(parent, "UIBoxesInfo", {760, 860}, " ", {.close = "btnClose", .order = kit::Order::Popup - 1});
+    auto dialog = kit::Dialog(parent, "UIBoxesInfo", {760, 860}, " ", {.close = "btnClose"});
     auto& info = dialog.root.Add<UIBoxesInfo>();
     info.txtBoxName = dialog.title;
     dialog.close->onClick.Add(info, &UIBoxesInfo::Hide);

@@ -104,7 +104,7 @@ void BuildTransportPage(HomeLayout& home) {
 
     for (int index = 0; index < LootSave::MAX_BOX; ++index) panel.lsTransportItems.push_back(BuildSlot(root, index));
     panel.btFight = home.homePage.Find("btnFight");
-    panel.notify = CountBadge(root);
+    panel.notify = CountBadge(*home.homePage.GetInParents<ScreenCanvas>()->node().Find("tabLoot"), {58, 52});
 }
 
 }  // namespace game
