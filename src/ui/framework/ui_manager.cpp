@@ -83,7 +83,6 @@ void UIManager::Frame() {
 }
 
 void UIManager::OnBackKey() {
-    if (stkPopup_.empty() && panelOnBack) return panelOnBack();
     if (panelOnBack && stkPopup_.empty()) return panelOnBack();
     const bool wasAnythingOpen = !stkPopup_.empty() || currentScreen_ || BaseScenes::HasBackObj();
 

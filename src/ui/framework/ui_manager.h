@@ -19,9 +19,6 @@ public:
     Ref<Node> shopLock;
     /// The popups are spawned under the pool's node.
     Ref<SpawnPool> popupPool;
-    /// Set by a panel that is not pooled for as long as it is open. With no popup over it, the back key calls only
-    /// this.
-    Callback<> panelOnBack;
     /// Set by a panel that is not pooled, while it is open. With no popup over it, the back key calls only this.
     Callback<> panelOnBack;
 
