@@ -68,7 +68,7 @@ void BuildLinks(Node& body) {
     grid.Add<CanvasGroup>().alpha = 0.7f;
     for (const auto& [name, text] : {std::pair{"btCredit", "lb_credits"},
                                      {"btCoupon", "lb_coupon"},
-                                     {"btSupport", "lb_support"},
+                                     {"btSupport", "lb_help_desk"},
                                      {"btTerm", "lb_terms"}}) {
         auto& button = kit::Button(grid, name, {0, 0, 330, 96}, kit::Tone::Grey, text);
         kit::LabelOf(button).fontSize = 32;
