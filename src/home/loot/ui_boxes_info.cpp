@@ -1,11 +1,11 @@
 #include "home/loot/ui_boxes_info.h"
 
 #include "data/modules/data_tutorial.h"
-#include "engine/core/input.h"
 #include "engine/render/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "home/loot/loot_tutorial.h"
+#include "ui/framework/ui_manager.h"
 
 namespace game {
 
@@ -13,6 +13,7 @@ using Constant::LootStage;
 
 void UIBoxesInfo::ShowInfo(const UIBoxInfoParam& param) {
     node().SetActive(true);
+    UIManager::Instance().panelOnBack = {*this, &UIBoxesInfo::OnBack};
     onClickEvent_ = param.OnClickButton;
     txtBoxName->SetText(param.boxName);
     imgIcon->SetPicture(param.sprIcon);
@@ -26,6 +27,7 @@ void UIBoxesInfo::ShowInfo(const UIBoxInfoParam& param) {
 
 void UIBoxesInfo::Hide() {
     onClickEvent_ = {};
+    UIManager::Instance().panelOnBack = {};
     KillTweens(imgIcon->node());
     node().SetActive(false);
 }
@@ -34,8 +36,8 @@ void UIBoxesInfo::Withdraw(const Object& box) {
     if (onClickEvent_.IsOwnedBy(box)) Hide();
 }
 
-void UIBoxesInfo::Frame() {
-    if (Input::KeyPressed(Key::Back) && Data<DataTutorial>().IsPassFullTutorial()) Hide();
+void UIBoxesInfo::OnBack() {
+    if (Data<DataTutorial>().IsPassFullTutorial()) Hide();
 }
 
 Routine UIBoxesInfo::DropChest() {

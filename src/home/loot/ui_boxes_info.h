@@ -29,11 +29,10 @@ public:
     void OnClick_StartCooldown() { Act(); }
     void OnClick_OpenNow() { Act(); }
 
-    void Frame() override;
-
 private:
     Routine DropChest();
     void Act();
+    void OnBack();
 
     Callback<> onClickEvent_;
 };

@@ -65,7 +65,7 @@ LanguagePanel& BuildLanguagePanel(Node& parent) {
 /// These four lead nowhere yet.
 void BuildLinks(Node& body) {
     Node& grid = kit::Grid(body, "Links", {0, 170, 700, 200, Anchor::Bottom}, 2, {330, 96}, {24, 8});
-    grid.Add<CanvasGroup>().alpha = 0.55f;
+    grid.Add<CanvasGroup>().alpha = 0.7f;
     for (const auto& [name, text] : {std::pair{"btCredit", "lb_credits"},
                                      {"btCoupon", "lb_coupon"},
                                      {"btSupport", "lb_help_desk"},
