@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+
+#include "app/constant.h"
+#include "ui/framework/ui_screen_base.h"
+
+namespace game {
+
+class Notify;
+
+/// The shop: one long list of five sections, with a tab for each. HomeMessages::InappMessage moves the list.
+class ShopPanel final : public UIScreenBase {
+public:
+    static constexpr int kTabCount = 5;
+
+    /// Both in the order of Constant::InAppTab.
+    std::array<Ref<Toggle>, kTabCount> buttonsToggle;
+    std::array<Ref<Node>, kTabCount> sections;
+    Ref<ScrollView> scrollbar;
+    /// Says that the free chest is ready. None by default.
+    Ref<Notify> notify;
+
+    /// Brings the tab's section to the top of the list, or the next one while it is hidden.
+    void SwitchTab(Constant::InAppTab tab, float seconds = 0);
+    void OnClick_Close() { Hide(); }
+
+    void Enabled() override;
+    void FirstFrame() override;
+    void OnHide() override;
+
+private:
+    void OnTabClicked(int index);
+    void SelectTab(int index);
+    void FollowList();
+    float OffsetOf(int index) const;
+    void UpdateFreeLootBadge();
+
+    /// Until then the list is on its way to a tab, and the tabs do not follow it.
+    Timer sliding_;
+};
+
+}  // namespace game
