@@ -21,18 +21,20 @@ public:
     /// Says that the free chest is ready. None by default.
     Ref<Notify> notify;
 
-    /// Brings the tab's section to the top of the list, or the next one while it is hidden.
-    void SwitchTab(Constant::InAppTab tab, float seconds = 0);
+    /// Jumps to the tab's share of the list's length. A tap on a tab slides to its section's heading instead.
+    void SwitchTab(Constant::InAppTab tab);
     void OnClick_Close() { Hide(); }
 
     void Enabled() override;
     void FirstFrame() override;
+    void Frame() override;
     void OnHide() override;
 
 private:
     void OnTabClicked(int index);
     void SelectTab(int index);
     void FollowList();
+    bool HasSection(int index) const { return sections.at(index)->IsActiveSelf(); }
     float OffsetOf(int index) const;
     void UpdateFreeLootBadge();
 
