@@ -18,3 +18,8 @@ target_link_libraries(tarnvoss-bench PRIVATE drive benchmark::benchmark benchmar
 sources_in(sheets_sources tools/sheets)
 add_executable(tarnvoss-sheets ${sheets_sources})
 target_link_libraries(tarnvoss-sheets PRIVATE platform CLI11::CLI11)
+
+sources_in(showcase_sources tools/showcase)
+add_executable(tarnvoss-showcase ${showcase_sources})
+target_include_directories(tarnvoss-showcase PRIVATE tools)
+target_link_libraries(tarnvoss-showcase PRIVATE drive CLI11::CLI11)

@@ -1,13 +1,24 @@
 #include "engine/ui/image.h"
 
-#include "engine/core/random.h"
 #include "engine/render/painter.h"
 
 namespace engine {
 
 namespace {
 
-constexpr int kDissolveCells = 14;
+constexpr int kDissolveCells = 48;
+
+/// When a point of a picture, given in fractions, dissolves: from 0 to 1, in rounded patches.
+float DissolveMoment(Vec2 at) {
+    const float blobs = std::sin(at.x * 17 + 2 * std::sin(at.y * 9)) + std::sin(at.y * 19 + 2 * std::sin(at.x * 11));
+    return 0.5f + blobs * 0.17f + (0.5f - at.y) * 0.32f;
+}
+
+/// The least that a nine-slice picture can be filled to with its ends still round.
+float LeastFill(const Insets& slices, Vec2 size, Image::FillFrom from) {
+    const bool isLevel = from == Image::FillFrom::Left || from == Image::FillFrom::Right;
+    return Clamp01(isLevel ? (slices.left + slices.right) / size.x : (slices.top + slices.bottom) / size.y);
+}
 
 /// Where the whole picture lies when it is fitted to the rectangle.
 Rect Fitted(const Picture& picture, const Rect& rect, Image::Fit fit) {
@@ -41,7 +52,8 @@ void Image::SetNativeSize() {
 
 void Image::Draw(Painter& painter) const {
     if (!picture_ || fillAmount <= 0 || dissolve >= 1 || painter.rect().IsEmpty()) return;
-    const Rect window = Filled(painter.rect(), fillFrom, Clamp01(fillAmount));
+    const float least = LeastFill(picture_->slices, painter.rect().size(), fillFrom);
+    const Rect window = Filled(painter.rect(), fillFrom, std::clamp(fillAmount, least, 1.f));
 
     if (picture_->slices != Insets{}) {
         painter.DrawSliced(*picture_, window, color.WithAlpha(color.a * (1 - dissolve)), grey);
@@ -75,12 +87,12 @@ void Image::DrawTiles(Painter& painter, const Rect& window) const {
 }
 
 void Image::DrawDissolving(Painter& painter, const Rect& whole, const Rect& window) const {
-    constexpr float kSoftness = 0.3f;
-    Rng pattern;
+    constexpr float kSoftness = 0.2f;
     for (int cell = 0; cell < kDissolveCells * kDissolveCells; ++cell) {
         const Vec2 corner(cell % kDissolveCells, cell / kDissolveCells);
         const Rect patch{whole.At(corner / float{kDissolveCells}), whole.At((corner + 1.f) / float{kDissolveCells})};
-        const float left = 1 - Clamp01((dissolve - pattern.Value() * (1 - kSoftness)) / kSoftness);
+        const float moment = DissolveMoment(corner / float{kDissolveCells});
+        const float left = 1 - Clamp01((dissolve - moment * (1 - kSoftness)) / kSoftness);
         DrawPart(painter, whole, patch.Intersection(window), color.WithAlpha(color.a * left));
     }
 }

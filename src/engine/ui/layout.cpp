@@ -43,8 +43,13 @@ void Layout::PlaceAt(Node& item, Vec2 bottomLeft) const {
 void RowLayout::Place(const std::vector<Node*>& items) {
     const int along = axis == Axis::Horizontal ? 0 : 1;
     float length = items.empty() ? 0 : -spacing;
-    for (const Node* item : items) length += ShownSize(*item)[along] + spacing;
+    float breadth = 0;
+    for (const Node* item : items) {
+        length += ShownSize(*item)[along] + spacing;
+        breadth = std::max(breadth, ShownSize(*item)[1 - along]);
+    }
     FitTo(length, along);
+    if (fitAcross) FitTo(breadth, 1 - along);
 
     const Rect inner = Inner();
     const float start = inner.min[along] + (inner.size()[along] - length) * align[along];
@@ -64,6 +69,7 @@ void GridLayout::Place(const std::vector<Node*>& items) {
     const Vec2 block =
         count == 0 ? Vec2{0} : Vec2(std::min(count, across), (count + across - 1) / across) * step - spacing;
     FitTo(block.y, 1);
+    if (fitAcross) FitTo(block.x, 0);
 
     const Rect inner = Inner();
     const Vec2 firstCell = inner.min + (inner.size() - block) * align + Vec2{0, block.y - cellSize.y};

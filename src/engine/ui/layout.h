@@ -13,6 +13,8 @@ public:
     Vec2 align = Anchor::Centre;
     /// The node grows and shrinks with its children: a row along its axis, a grid in height.
     bool fitContent = false;
+    /// With fitContent, it also takes their size the other way.
+    bool fitAcross = false;
 
     /// Also arranges the layouts below, first.
     void Arrange();

@@ -1,6 +1,7 @@
 #include "engine/ui/scroll_view.h"
 
 #include "engine/async/ease.h"
+#include "engine/ui/layout.h"
 
 namespace engine {
 
@@ -11,7 +12,14 @@ constexpr float kFriction = 3.2f, kBrake = 30, kSpring = 14;
 constexpr float kRestSpeed = 20, kGlideSpeed = 250, kSwipeSpeed = 450;
 /// The share of the finger's way that the content follows beyond its ends.
 constexpr float kStretch = 0.35f;
+/// As a share of its track.
+constexpr float kSmallestThumb = 0.1f;
 constexpr float kWheelStep = 170, kWheelSeconds = 0.15f;
+
+/// Items that were added in this frame have not been placed or counted yet.
+void ArrangeItems(Node& content) {
+    if (auto* layout = content.Get<Layout>()) layout->Arrange();
+}
 
 }  // namespace
 
@@ -30,6 +38,7 @@ float ScrollView::OffsetOf(Vec2 worldMovement) const {
 }
 
 void ScrollView::ScrollTo(float offset, float seconds) {
+    ArrangeItems(*content);
     offset = std::clamp(offset, 0.f, MaxOffset());
     velocity_ = 0;
     grip_.reset();
@@ -43,6 +52,7 @@ void ScrollView::ScrollTo(float offset, float seconds) {
 }
 
 void ScrollView::Reveal(const Node& item, float seconds) {
+    ArrangeItems(*content);
     Show();
     ScrollTo(offset_ + OffsetOf(node().WorldRect().centre() - item.WorldRect().centre()), seconds);
 }
@@ -114,7 +124,8 @@ void ScrollView::ShowBar() const {
     if (bar->IsActiveSelf() != (most > 0)) bar->SetActive(most > 0);
     if (most <= 0) return;
     const int d = Dimension();
-    const float share = ViewLength() / (ViewLength() + most), progress = Clamp01(offset_ / most);
+    const float share = std::max(ViewLength() / (ViewLength() + most), kSmallestThumb);
+    const float progress = Clamp01(offset_ / most);
     bar->anchorMin[d] = (1 - share) * (axis == Axis::Horizontal ? progress : 1 - progress);
     bar->anchorMax[d] = bar->anchorMin[d] + share;
     bar->size[d] = bar->position[d] = 0;

@@ -19,12 +19,13 @@ struct Gesture {
     Ref<Node> hit;
     Ref<TouchTarget> pressed, dragger;
     Vec2 start{0}, last{0}, velocity{0};
-    bool hasTravelled = false;
 };
 
 struct Dispatcher {
     bool enabled = true;
     Gesture gesture;
+    /// For the frame of a press or a lift, whose handlers may take away what the finger was on.
+    bool landedOnInterface = false;
 };
 
 std::optional<Placed<Component>> TopmostAt(Vec2 point) {
@@ -43,12 +44,29 @@ TouchTarget* NearestTarget(const Node* node, Accepts accepts) {
             auto* target = dynamic_cast<TouchTarget*>(component.get());
             if (target && target->IsRunning() && accepts(*target)) return target;
         }
+        if (node->Get<TouchBarrier>()) break;
     }
     return nullptr;
 }
 
 TouchTarget* NearestTarget(const Node* node) {
     return NearestTarget(node, [](const TouchTarget&) { return true; });
+}
+
+/// Whether something that is no part of the target lies over it at that point. A control that is lifted over such a
+/// cover can be tapped, but is no handle for dragging what lies below.
+bool IsCovered(const TouchTarget& target, Vec2 point) {
+    const auto touchables = Stage::CollectTouchables();
+    for (auto each = touchables.rbegin(); each != touchables.rend() && each->item != &target; ++each) {
+        if (each->placement.Contains(point) && !each->item->node().IsInside(target.node())) return true;
+    }
+    return false;
+}
+
+TouchTarget* DraggerFor(const Gesture& gesture, Axis axis) {
+    return NearestTarget(gesture.hit.get(), [&](const TouchTarget& each) {
+        return each.interactable && each.Drags(axis) && !IsCovered(each, gesture.start);
+    });
 }
 
 void Release(Gesture& gesture) {
@@ -74,6 +92,16 @@ void Begin(Gesture& gesture, Vec2 point) {
     target->Pressed(point);
 }
 
+void OfferDrag(Gesture& gesture, Vec2 way) {
+    const bool isHorizontal = std::abs(way.x) > std::abs(way.y);
+    gesture.dragger = DraggerFor(gesture, isHorizontal ? Axis::Horizontal : Axis::Vertical);
+    // A drag across a view is no click either, and may yet turn to run along it.
+    if (gesture.dragger || DraggerFor(gesture, isHorizontal ? Axis::Vertical : Axis::Horizontal)) Release(gesture);
+    if (!gesture.dragger) return;
+    gesture.hit = nullptr;
+    gesture.dragger->DragBegan(gesture.start);
+}
+
 void Follow(Gesture& gesture, Vec2 point) {
     if (const float seconds = Time::Delta(Clock::Real); seconds > 0) {
         gesture.velocity =
@@ -81,15 +109,8 @@ void Follow(Gesture& gesture, Vec2 point) {
     }
     gesture.last = point;
 
-    if (const Vec2 way = point - gesture.start; !gesture.hasTravelled && Length(way) > kDragThreshold) {
-        gesture.hasTravelled = true;
-        const Axis axis = std::abs(way.x) > std::abs(way.y) ? Axis::Horizontal : Axis::Vertical;
-        gesture.dragger = NearestTarget(
-            gesture.hit.get(), [axis](const TouchTarget& each) { return each.interactable && each.Drags(axis); });
-        if (!gesture.dragger) return;
-        Release(gesture);
-        gesture.dragger->DragBegan(gesture.start);
-    }
+    if (gesture.pressed && !gesture.pressed->IsRunning()) Release(gesture);
+    if (!gesture.dragger && Length(point - gesture.start) > kDragThreshold) OfferDrag(gesture, point - gesture.start);
     if (gesture.dragger && gesture.dragger->IsRunning()) gesture.dragger->Dragged(point);
 }
 
@@ -119,11 +140,14 @@ Node* Touches::HitTest(Vec2 point) {
 }
 
 bool Touches::IsPointerOverInterface() {
-    return HitTest(Input::PointerPosition());
+    return RunState<Dispatcher>().landedOnInterface || HitTest(Input::PointerPosition());
 }
 
 void detail::DispatchTouches() {
-    auto& [enabled, gesture] = RunState<Dispatcher>();
+    auto& [enabled, gesture, landedOnInterface] = RunState<Dispatcher>();
+    const auto touch = Input::CurrentTouch();
+    const bool lands = touch && (touch->phase == TouchPhase::Began || touch->phase == TouchPhase::Ended);
+    landedOnInterface = lands && TopmostAt(touch->position);
     if (!enabled) return End(gesture, Vec2{0});
 
     if (const float notches = Input::Wheel(); notches != 0) {
@@ -131,7 +155,6 @@ void detail::DispatchTouches() {
                       [notches](TouchTarget& each) { return each.interactable && each.Wheeled(notches); });
     }
 
-    const auto touch = Input::CurrentTouch();
     if (!touch) return;
     switch (touch->phase) {
         case TouchPhase::Began: return Begin(gesture, touch->position);

@@ -31,6 +31,9 @@ public:
     virtual bool Wheeled(float /*notches*/) { return false; }
 };
 
+/// Keeps touches on what lies below its node from the targets above it, so that a dialog on a page does not turn it.
+class TouchBarrier final : public Component {};
+
 namespace Touches {
 
 /// While off, the interface answers no touches. Loading a scene switches it on again.

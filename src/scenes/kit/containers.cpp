@@ -17,7 +17,7 @@ public:
         float page = 0;
         for (const auto& dot : node().children()) {
             const float lit = Clamp01(1 - std::abs(pager_->PagePosition() - page++));
-            dot->Require<Image>().color = Lerp(Palette::Ink.WithAlpha(0.45f), Palette::Gold, lit);
+            dot->Require<Image>().color = Lerp(Palette::Slate, Palette::Gold, lit);
             dot->scale = Vec2{1 + 0.3f * lit};
         }
     }
@@ -30,7 +30,7 @@ template <class T, class... Args>
 Node& Arranged(Node& node, Vec2 align, Args... args) {
     auto& layout = node.Add<T>(args...);
     layout.align = align;
-    layout.fitContent = node.size == Vec2{0} && node.anchorMin == node.anchorMax;
+    layout.fitContent = layout.fitAcross = node.size == Vec2{0} && node.anchorMin == node.anchorMax;
     return node;
 }
 

@@ -122,7 +122,8 @@ ParticleStyle Burst::Coins(std::string picture) {
             .direction = {50, 130},
             .spin = {-200, 200},
             .gravity = {0, -1700},
-            .endScale = 0.7f,
+            .endScale = 0.5f,
+            .endColor = kWhite,
             .clock = Clock::Real};
 }
 

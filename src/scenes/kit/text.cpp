@@ -35,6 +35,7 @@ engine::Label& Label(Node& parent, std::string name, const Box& box, Text style,
     const Style& look = kStyles.at(static_cast<int>(style));
     auto& label = Group(parent, std::move(name), box.OrSized(look.box)).Add<engine::Label>();
     label.fontSize = look.fontSize;
+    label.minFontSize = kSmallestText;
     label.wrap = style != Text::Number;
     label.align = align;
     label.color = look.isOutlined ? kWhite : Palette::Ink;
