@@ -94,7 +94,8 @@ void UIHeroManager::OnBtnUpgradeClick() {
     itemSelected_->UpdateExp();
     UpdateUI();
     for (const auto& skill : skillItemList) {
-        if (skill->levelRequire == itemSelected_->level()) ShowSkillUnlockPopup(skill->GetSprite(), skill->levelRequire);
+        if (skill->levelRequire == itemSelected_->level())
+            ShowSkillUnlockPopup(skill->GetSprite(), skill->levelRequire);
     }
     Analytics().LogEventUpgradeHero(soldiers.GetDataConfig(type).name);
 

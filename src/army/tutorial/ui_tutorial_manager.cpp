@@ -3,7 +3,10 @@
 #include "app/utils.h"
 #include "army/heroes/ui_hero_manager.h"
 #include "army/line_up/ui_hero_selected.h"
+#include "data/modules/data_loot.h"
+#include "data/modules/data_solider.h"
 #include "data/modules/data_tutorial.h"
+#include "data/rows.h"
 #include "engine/render/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
@@ -28,6 +31,18 @@ bool IsCoveredByPopup(const Node& target) {
     return popup && !target.IsInside(popup->node());
 }
 
+/// A step that is replayed after a restart may find its pack spent, or the team already full.
+bool CanBeDone(int step) {
+    auto& soldiers = Data<DataSolider>();
+    if (step == HomeStep::PickArcher) {
+        return Contains(soldiers.DataSave().unlockList, CharacterType::Archer) &&
+               CountOf(soldiers.GetTeamList()) < DataSolider::kTeamSize;
+    }
+    const auto* heroes = dynamic_cast<const UIHeroManager*>(UIManager::Instance().currentScreen());
+    if (step != HomeStep::Upgrade || !heroes) return true;
+    return heroes->IsEnoughGold() && heroes->IsEnoughExp() && !soldiers.IsMaxLevel(CharacterType::Fighter);
+}
+
 Ref<Node> CloseButtonOf(const UIScreenBase* screen) {
     if (const auto* heroes = dynamic_cast<const UIHeroManager*>(screen)) return heroes->btnClose->node();
     if (const auto* lineUp = dynamic_cast<const UIHeroSelected*>(screen)) return lineUp->btnClose->node();
@@ -44,7 +59,11 @@ void UITutorialManager::Initiate() {
     if (!Utils::isLoadingCompleted() || !overlayCanvasObj) return;
     HideStep();
     // The pack that was open when the last visit ended has been granted, so there is nothing left to claim.
-    if (StepCurr() == HomeStep::ClaimLoot) ++SavedStep();
+    if (StepCurr() == HomeStep::ClaimLoot) SavedStep() = HomeStep::EditTeam;
+    // With a cart on the road, no other can be sent.
+    if (StepCurr() == HomeStep::PickLoot && !Data<DataLoot>().DataSave().CanTransport()) {
+        SavedStep() = HomeStep::EditTeam;
+    }
     if (!IsPass()) waiting_ = StartRoutine(WaitingTutorial(StepCurr()));
 }
 
@@ -76,12 +95,10 @@ Routine UITutorialManager::WaitingTutorial(int step) {
     if (step == HomeStep::PickLoot) overlayCanvasObj->SetActive(true);
     while (!dicObjects_.contains(step)) co_await NextFrame();
     Log::Error("WaitingTutorial:{0}", step);
+    if (!CanBeDone(step)) co_return SkipStep(step);
 
     const Ref<Node> target = dicObjects_.at(step);
     Utils::isTutorialShow() = true;
-    if (auto* button = target->GetInChildren<Button>()) {
-        button->onClick.Add(*this, [this, step] { After(*this, 0, [this, step] { SkipStep(step); }); });
-    }
 
     // A popup that comes up by itself, such as a new level's, has its turn first; then the step begins again.
     for (;;) {
@@ -101,7 +118,6 @@ Routine UITutorialManager::WaitingTutorial(int step) {
 }
 
 void UITutorialManager::SkipStep(int step) {
-    if (step != StepCurr() || (step != HomeStep::PickArcher && step != HomeStep::Upgrade)) return;
     NextTutorial(step);
     AddToTutorial(CloseButtonOf(UIManager::Instance().currentScreen()), step + 1);
 }

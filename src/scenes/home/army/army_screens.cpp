@@ -99,7 +99,7 @@ void BuildArmy(HomeLayout& home) {
 
 void BuildHeroScreen(HomeLayout& home) {
     auto parts =
-        kit::Screen(home.screens, "UIHeroManager", "lb_army_heroes", {.back = "btnClose", .topInset = kTopBarHeight});
+        kit::Screen(home.screens, "UIHeroManager", "lb_heroes", {.back = "btnClose", .topInset = kTopBarHeight});
     auto& screen = AddScreen<UIHeroManager>(parts, ScreenType::ui_heroes);
     screen.btnClose->onClick.Add(screen, &UIHeroManager::OnClick_Close);
     screen.tmpNumber = kit::Counter(parts.header, "tmpNumber", {-150, 10, 220, 64, Anchor::Right}, "icons/heroes");
@@ -122,7 +122,7 @@ void BuildHeroScreen(HomeLayout& home) {
 
 UIHeroSelected& BuildLineUpScreen(HomeLayout& home) {
     auto parts =
-        kit::Screen(home.screens, "UIHeroSelected", "lb_army_team", {.back = "btnClose", .topInset = kTopBarHeight});
+        kit::Screen(home.screens, "UIHeroSelected", "lb_tab_team", {.back = "btnClose", .topInset = kTopBarHeight});
     auto& screen = AddScreen<UIHeroSelected>(parts, ScreenType::ui_heroes_selected);
 
     Node& upper = kit::Group(parts.body, "upper", kit::Fill(0, 0, 0, kLineUpRosterHeight));
@@ -151,9 +151,9 @@ void BuildTeamBoard(Node& page, UIHeroSelected& lineUpScreen) {
     const kit::Box side{0, 0, 270, 136};
     board.editBoardButton = kit::Button(buttons, "editBoardButton", side, kit::Tone::Blue, "lb_army_edit");
     board.editBoardButton->onClick.Add(board, &UIHeroBoard::OnClick_EditHero);
-    kit::Button(buttons, "btnBoardFight", {0, 0, 400, 160}, kit::Tone::Yellow, "lb_army_fight")
+    kit::Button(buttons, "btnBoardFight", {0, 0, 400, 160}, kit::Tone::Yellow, "lb_fight")
         .onClick.Add(board, &UIHeroBoard::OnClick_Fight);
-    kit::Button(buttons, "btnHeroBoard", side, kit::Tone::Blue, "lb_army_heroes")
+    kit::Button(buttons, "btnHeroBoard", side, kit::Tone::Blue, "lb_heroes")
         .onClick.Add(board, &UIHeroBoard::OnClick_HeroBoard);
 }
 

@@ -82,11 +82,10 @@ void BuildUpgradeButtons(Node& bench, SoldierDetails& details) {
     auto& upgrade = kit::PriceButton(bench, "btnUpGrade", box, kit::Tone::Green, "lb_army_upgrade", "icons/gold");
     details.btnUpGrade = upgrade;
     details.tmpuUpExpCost = kit::LabelOf(upgrade);
-    details.tmpExpRecieve =
-        kit::Counter(upgrade.node(), "tmpExpRecieve", {0, 40, 190, 54, Anchor::Top}, "icons/exp");
+    details.tmpExpRecieve = kit::Counter(upgrade.node(), "tmpExpRecieve", {0, 40, 190, 54, Anchor::Top}, "icons/exp");
 
-    details.btnMax = kit::Button(bench, "btnMax", {-202, 0, 330, 140, Anchor::Right}, kit::Tone::Purple, "lb_max",
-                                 "icons/crown");
+    details.btnMax =
+        kit::Button(bench, "btnMax", {-202, 0, 330, 140, Anchor::Right}, kit::Tone::Purple, "lb_max", "icons/crown");
     details.btnMax->node().SetActive(false);
 }
 
@@ -101,7 +100,8 @@ CardParts BuildSoldierCard(SoldierCard& card, Vec2 size, CardFoot foot) {
     card.imgBg = kit::Picture(look, "imgBg", kit::Fill());
     card.imgBox = kit::Picture(look, "imgBox", kit::Fill(kCardRim, kCardRim, kCardRim, kCardFoot));
     const float portrait = std::min(size.x - 2 * kCardRim - 8, size.y - kCardRim - kCardFoot - 12);
-    card.imgAvt = kit::Picture(card.imgBox->node(), "imgAvt", {0, portrait / 2 + 14, portrait, portrait, Anchor::Bottom});
+    card.imgAvt =
+        kit::Picture(card.imgBox->node(), "imgAvt", {0, portrait / 2 + 14, portrait, portrait, Anchor::Bottom});
 
     const float levelHeight = foot == CardFoot::ExpBar ? kCardFoot + 24 : 44;
     const kit::Box levelBox{0, levelHeight, 124, 42, Anchor::Bottom};
