@@ -1,6 +1,7 @@
 #include "home/loot/reward_item_box.h"
 
 #include "data/rewards/reward_tables.h"
+#include "engine/render/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
