@@ -18,6 +18,7 @@ constexpr float kBoxPitch = 260;
 UIBoxesInfo& BuildInfoPanel(Node& parent) {
     auto dialog = kit::Dialog(parent, "UIBoxesInfo", {760, 860}, " ", {.close = "btnClose"});
     auto& info = dialog.root.Add<UIBoxesInfo>();
+    info.canvasGroup = dialog.group;
     info.txtBoxName = dialog.title;
     dialog.close->onClick.Add(info, &UIBoxesInfo::Hide);
 
