@@ -145,6 +145,7 @@ void UIHeroManager::OnAddExp(CharacterType type) {
 
 void UIHeroManager::OnUnlockSolider(CharacterType type) {
     listHeroItems_.at(static_cast<int>(type))->RefreshUI();
+    ShowUnlockedCount();
 }
 
 }  // namespace game

@@ -21,6 +21,8 @@ namespace {
 constexpr int kBelowTargetOrder = 998, kTargetOrder = 999, kAboveTargetOrder = 9999;
 constexpr int kFirstReportedStep = 11, kLastReportedStep = 29;
 constexpr float kTextFadeSeconds = 0.2f, kLettersPerSecond = 30;
+/// Low on the target, so that the hand leaves it readable.
+constexpr Vec2 kPointedSpot{0.5f, 0.25f};
 
 int& SavedStep() {
     return Data<DataTutorial>().DataSave().data.uiTutorialStep;
@@ -158,7 +160,7 @@ void UITutorialManager::LateFrame() {
 }
 
 void UITutorialManager::PointAt(const Node& obj) {
-    transHand->SetWorldPosition(obj.WorldRect().centre());
+    transHand->SetWorldPosition(obj.WorldRect().At(kPointedSpot));
     // On the right half the hand comes from the left, so that it stays on the screen.
     transHand->scale.x = transHand->position.x > kCanvasSize.x / 4 ? -1 : 1;
 }

@@ -68,13 +68,13 @@ SkillItem& BuildSkillItem(Node& parent, const kit::Box& box, int level) {
 }
 
 void BuildSkillsAndRange(Node& bench, SoldierDetails& details) {
-    kit::Label(bench, "skillsTitle", {244, -52, 400, 44, Anchor::TopLeft}, kit::Text::Caption, "lb_army_skills");
+    kit::Label(bench, "skillsTitle", {244, -48, 400, 44, Anchor::TopLeft}, kit::Text::Caption, "lb_army_skills");
     for (const int level : {15, 10, 5}) {
         const kit::Box box{level / 5 * 140 - 36, 2, 124, 124, Anchor::Left};
         details.skillItemList.emplace_back(BuildSkillItem(bench, box, level));
     }
-    kit::Label(bench, "rangeTitle", {566, -52, 200, 44, Anchor::TopLeft}, kit::Text::Caption, "lb_army_range");
-    details.characterRange = BuildRangePreview(bench, {566, -18, Anchor::Left});
+    kit::Label(bench, "rangeTitle", {566, -48, 200, 44, Anchor::TopLeft}, kit::Text::Caption, "lb_army_range");
+    details.characterRange = BuildRangePreview(bench, {566, -22, Anchor::Left});
 }
 
 void BuildUpgradeButtons(Node& bench, SoldierDetails& details) {
@@ -104,7 +104,9 @@ CardParts BuildSoldierCard(SoldierCard& card, Vec2 size, CardFoot foot) {
         kit::Picture(card.imgBox->node(), "imgAvt", {0, portrait / 2 + 14, portrait, portrait, Anchor::Bottom});
 
     const float levelHeight = foot == CardFoot::ExpBar ? kCardFoot + 24 : 44;
-    const kit::Box levelBox{0, levelHeight, 124, 42, Anchor::Bottom};
+    // On a low card the level would hide the face.
+    const kit::Box levelBox = size.y < size.x ? kit::Box{-62, -22, 108, 42, Anchor::TopRight}
+                                              : kit::Box{0, levelHeight, 124, 42, Anchor::Bottom};
     Node& plate = kit::Picture(face, "levelPlate", levelBox, "ui/bar-track").node();
     card.tmpLevel = kit::Label(face, "tmpLevel", levelBox, kit::Text::Caption);
     card.tmpLevel->wrap = false;
