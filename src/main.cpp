@@ -15,6 +15,7 @@ constexpr int kFailure = 1, kBadOption = 2;
 struct Options {
     std::string dataDir, assetsDir, size;
     std::uint64_t seed = static_cast<std::uint64_t>(platform::SystemClock());
+    bool log = false;
 };
 
 void Play(const Options& options) {
@@ -32,7 +33,8 @@ void Play(const Options& options) {
                            .font = font.get(),
                            .audio = audio.get(),
                            .language = platform::SystemLanguage(),
-                           .dotsPerInch = window.DotsPerInch()});
+                           .dotsPerInch = window.DotsPerInch(),
+                           .log = options.log ? nullptr : std::function([](std::string_view) {})});
     engine.Resize(window.PixelSize());
     game::Launch();
     window.Run(engine);
@@ -52,6 +54,7 @@ int main(int argc, char** argv) {
     app.add_option("--assets", options.assetsDir, "The assets folder (default: the one beside the game)");
     app.add_option("--seed", options.seed, "The seed for all chance (default: the time)");
     app.add_option("--size", options.size, "The window's size, such as 540x960 (default: to suit the desktop)");
+    app.add_flag("--log", options.log, "Print the start-up log; faults are always printed");
     app.set_version_flag("--version", "Tarnvoss " TARNVOSS_VERSION);
 
     try {

@@ -28,14 +28,7 @@ using enum CharacterType;
 using TableChecks = test::EngineTest;
 
 TEST_F(TableChecks, ABrokenTableIsRefusedWithItsFileRowAndField) {
-    const test::TempDir assets;
-    for (const auto& entry : fs::directory_iterator(host.assetsDir)) {
-        const auto name = entry.path().filename();
-        fs::copy(entry, assets.path() / name, name == "tables" ? fs::copy_options::recursive : fs::copy_options::none);
-        if (name == "tables" || !entry.is_directory()) continue;
-        fs::remove_all(assets.path() / name);
-        fs::create_directory_symlink(entry, assets.path() / name);
-    }
+    const test::EditableAssets assets;
     host.assetsDir = assets.path();
 
     // The first `from` in the file becomes `to`; of two fields with one name, the later counts.

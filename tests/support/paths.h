@@ -11,4 +11,15 @@ std::string SourcePath(const std::string& relativePath);
 
 using drive::TempDir;
 
+/// The game's assets in a temporary folder, where the tables and the texts may be changed.
+class EditableAssets final {
+public:
+    EditableAssets();
+
+    const std::string& path() const { return folder_.path(); }
+
+private:
+    TempDir folder_;
+};
+
 }  // namespace test
