@@ -29,7 +29,7 @@ protected:
         UIManager::Instance().ShowPopup<RewardItemBox>()->Init({.amount = 70}, false);
         Do("until \"x70\" 1\nlegible");
     }
-    void DismissNotice() { Do("shown ConfirmBox 2\nwait 0.5\nback\nhidden ConfirmBox 1"); }
+    void DismissNotice() { Do("shown ConfirmBox 2\nwait 0.5\ntap \"OK\"\nhidden ConfirmBox 1"); }
     /// Two taps on one spot, whatever lies there by the second.
     void DoubleTap(const std::string& name) {
         const Vec2 point = Scenes::Current().Find(name)->WorldPosition() * kCanvasPerWorld;

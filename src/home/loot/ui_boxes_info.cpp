@@ -1,11 +1,11 @@
 #include "home/loot/ui_boxes_info.h"
 
 #include "data/modules/data_tutorial.h"
-#include "engine/core/input.h"
 #include "engine/render/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "home/loot/loot_tutorial.h"
+#include "ui/framework/ui_manager.h"
 
 namespace game {
 
@@ -13,6 +13,10 @@ using Constant::LootStage;
 
 void UIBoxesInfo::ShowInfo(const UIBoxInfoParam& param) {
     node().SetActive(true);
+    StopAllRoutines();
+    KillTweens(*canvasGroup);
+    canvasGroup->alpha = 1;
+    UIManager::Instance().panelOnBack = {*this, &UIBoxesInfo::OnBack};
     onClickEvent_ = param.OnClickButton;
     txtBoxName->SetText(param.boxName);
     imgIcon->SetPicture(param.sprIcon);
@@ -26,7 +30,13 @@ void UIBoxesInfo::ShowInfo(const UIBoxInfoParam& param) {
 
 void UIBoxesInfo::Hide() {
     onClickEvent_ = {};
-    KillTweens(imgIcon->node());
+    UIManager::Instance().panelOnBack = {};
+    StartRoutine(FadeOut());
+}
+
+// Meanwhile it keeps the second half of a double tap from the fight button behind it.
+Routine UIBoxesInfo::FadeOut() {
+    co_await Fade(canvasGroup, 0, 0.25f);
     node().SetActive(false);
 }
 
@@ -34,11 +44,12 @@ void UIBoxesInfo::Withdraw(const Object& box) {
     if (onClickEvent_.IsOwnedBy(box)) Hide();
 }
 
-void UIBoxesInfo::Frame() {
-    if (Input::KeyPressed(Key::Back) && Data<DataTutorial>().IsPassFullTutorial()) Hide();
+void UIBoxesInfo::OnBack() {
+    if (Data<DataTutorial>().IsPassFullTutorial()) Hide();
 }
 
 Routine UIBoxesInfo::DropChest() {
+    KillTweens(imgIcon->node());
     imgIcon->node().position = {0, 400};
     co_await MoveYTo(imgIcon->node(), 0, 0.25f).Delay(0.2f).Ease(Ease::OutBounce);
     PunchScale(imgIcon->node(), Vec2{0.2f}, 0.2f);

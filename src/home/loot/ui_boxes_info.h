@@ -19,7 +19,7 @@ class UIBoxesInfo final : public Component {
 public:
     Ref<Image> imgIcon;
     Ref<Label> txtBoxName, txtGemOpen, txtButton;
-    Ref<CanvasGroup> buttonStartCooldown, buttonOpenNow;
+    Ref<CanvasGroup> canvasGroup, buttonStartCooldown, buttonOpenNow;
 
     void ShowInfo(const UIBoxInfoParam& param);
     void Hide();
@@ -29,11 +29,11 @@ public:
     void OnClick_StartCooldown() { Act(); }
     void OnClick_OpenNow() { Act(); }
 
-    void Frame() override;
-
 private:
     Routine DropChest();
+    Routine FadeOut();
     void Act();
+    void OnBack();
 
     Callback<> onClickEvent_;
 };

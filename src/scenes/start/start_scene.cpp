@@ -10,6 +10,7 @@
 #include "scenes/battle/battle_scene.h"
 #include "scenes/common/service_overlays.h"
 #include "scenes/kit/kit.h"
+#include "scenes/select/select_scene.h"
 #include "services/social_mgr.h"
 
 namespace game {
@@ -17,6 +18,7 @@ namespace game {
 namespace {
 
 void FillTemplates(ObjectManager& objects) {
+    AddArmyTemplates(objects);
     AddBoardTemplates(objects);
     AddBattleInterfaceTemplates(objects);
 }

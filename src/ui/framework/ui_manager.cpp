@@ -87,7 +87,10 @@ void UIManager::OnBackKey() {
     const bool wasAnythingOpen = !stkPopup_.empty() || currentScreen_ || BaseScenes::HasBackObj();
 
     for (const auto& popup : std::vector(stkPopup_.rbegin(), stkPopup_.rend())) {
-        if (popup->useBackDevice && Contains(stkPopup_, popup)) popup->OnBack();
+        if (!popup->useBackDevice || !Contains(stkPopup_, popup)) continue;
+        popup->OnBack();
+        // It has kept the key, as a chest does that is still being opened. Any other answer would close it.
+        if (TopPopup() == popup.get()) return;
     }
     for (const auto& screen : screenOnScenes) screen->Hide();
 

@@ -68,13 +68,13 @@ SkillItem& BuildSkillItem(Node& parent, const kit::Box& box, int level) {
 }
 
 void BuildSkillsAndRange(Node& bench, SoldierDetails& details) {
-    kit::Label(bench, "skillsTitle", {244, -52, 400, 44, Anchor::TopLeft}, kit::Text::Caption, "lb_army_skills");
+    kit::Label(bench, "skillsTitle", {244, -48, 400, 44, Anchor::TopLeft}, kit::Text::Caption, "lb_army_skills");
     for (const int level : {15, 10, 5}) {
         const kit::Box box{level / 5 * 140 - 36, 2, 124, 124, Anchor::Left};
         details.skillItemList.emplace_back(BuildSkillItem(bench, box, level));
     }
-    kit::Label(bench, "rangeTitle", {566, -52, 200, 44, Anchor::TopLeft}, kit::Text::Caption, "lb_army_range");
-    details.characterRange = BuildRangePreview(bench, {566, -18, Anchor::Left});
+    kit::Label(bench, "rangeTitle", {566, -48, 200, 44, Anchor::TopLeft}, kit::Text::Caption, "lb_army_range");
+    details.characterRange = BuildRangePreview(bench, {566, -22, Anchor::Left});
 }
 
 void BuildUpgradeButtons(Node& bench, SoldierDetails& details) {
@@ -82,11 +82,10 @@ void BuildUpgradeButtons(Node& bench, SoldierDetails& details) {
     auto& upgrade = kit::PriceButton(bench, "btnUpGrade", box, kit::Tone::Green, "lb_army_upgrade", "icons/gold");
     details.btnUpGrade = upgrade;
     details.tmpuUpExpCost = kit::LabelOf(upgrade);
-    details.tmpExpRecieve =
-        kit::Counter(upgrade.node(), "tmpExpRecieve", {0, 40, 190, 54, Anchor::Top}, "icons/exp");
+    details.tmpExpRecieve = kit::Counter(upgrade.node(), "tmpExpRecieve", {0, 40, 190, 54, Anchor::Top}, "icons/exp");
 
-    details.btnMax = kit::Button(bench, "btnMax", {-202, 0, 330, 140, Anchor::Right}, kit::Tone::Purple, "lb_max",
-                                 "icons/crown");
+    details.btnMax =
+        kit::Button(bench, "btnMax", {-202, 0, 330, 140, Anchor::Right}, kit::Tone::Purple, "lb_max", "icons/crown");
     details.btnMax->node().SetActive(false);
 }
 
@@ -101,10 +100,13 @@ CardParts BuildSoldierCard(SoldierCard& card, Vec2 size, CardFoot foot) {
     card.imgBg = kit::Picture(look, "imgBg", kit::Fill());
     card.imgBox = kit::Picture(look, "imgBox", kit::Fill(kCardRim, kCardRim, kCardRim, kCardFoot));
     const float portrait = std::min(size.x - 2 * kCardRim - 8, size.y - kCardRim - kCardFoot - 12);
-    card.imgAvt = kit::Picture(card.imgBox->node(), "imgAvt", {0, portrait / 2 + 14, portrait, portrait, Anchor::Bottom});
+    card.imgAvt =
+        kit::Picture(card.imgBox->node(), "imgAvt", {0, portrait / 2 + 14, portrait, portrait, Anchor::Bottom});
 
     const float levelHeight = foot == CardFoot::ExpBar ? kCardFoot + 24 : 44;
-    const kit::Box levelBox{0, levelHeight, 124, 42, Anchor::Bottom};
+    // On a low card the level would hide the face.
+    const kit::Box levelBox = size.y < size.x ? kit::Box{-62, -22, 108, 42, Anchor::TopRight}
+                                              : kit::Box{0, levelHeight, 124, 42, Anchor::Bottom};
     Node& plate = kit::Picture(face, "levelPlate", levelBox, "ui/bar-track").node();
     card.tmpLevel = kit::Label(face, "tmpLevel", levelBox, kit::Text::Caption);
     card.tmpLevel->wrap = false;

@@ -18,7 +18,7 @@ constexpr Vec2 kCardSize{340, 400};
 constexpr Vec2 kSummaryPitch{252, 292};
 constexpr Vec2 kSummaryRoom{1020, 1170};
 constexpr float kRevealScale = 1.65f, kRevealY = 290, kSummaryY = 150;
-constexpr float kChestScale = 1.5f, kChestY = -610, kRestingChestScale = 0.8f, kRestingChestY = -720;
+constexpr float kChestScale = 1.5f, kChestY = -610, kRestingChestScale = 0.7f, kRestingChestY = -670;
 
 /// By kind of pack.
 constexpr std::array kLights{Color::Hex(0xFFB45C), Palette::Sky, Color::Hex(0xC48CFF), Palette::Gold,
@@ -118,7 +118,7 @@ void BuildCard(Node& root) {
     card.goNew = fresh;
     kit::Picture(fresh, "Rim", kit::Fill(-14), "ui/selection");
     kit::Sparkles(fresh, {Vec2{0}, kCardSize});
-    kit::Pulse(*kit::Ribbon(fresh, "txtNew", {0, -150, 350, 110}, "lb_loot_new", "ui/ribbon-red").node().parent(),
+    kit::Pulse(*kit::Ribbon(fresh, "txtNew", {0, -146, 330, 104}, "lb_loot_new", "ui/ribbon-red").node().parent(),
                0.04f);
 
     card.txtTittle = kit::Label(content, "txtTittle", {0, 154, 296, 58}, Text::Number);
@@ -168,7 +168,7 @@ void BuildOpenLootBox(Node& root) {
 
     Node& prompt = kit::Group(root, "Prompt");
     show.prompt = prompt;
-    popup.txtProcess = kit::Counter(prompt, "txtProcess", {390, -180, 210, 72}, "icons/loot");
+    popup.txtProcess = kit::Counter(prompt, "txtProcess", {410, -110, 200, 72}, "icons/loot");
     kit::Pulse(kit::Label(prompt, "txtTap", {0, -880}, Text::Outlined, "lb_loot_tap").node());
     popup.btOpenLoot = kit::TapArea(root, "btOpenLoot");
 

@@ -12,13 +12,13 @@ namespace {
 
 using kit::Text;
 
-constexpr Vec2 kBoxSize{246, 270};
+constexpr Vec2 kBoxSize{246, 290};
 constexpr float kBoxPitch = 260;
 
 UIBoxesInfo& BuildInfoPanel(Node& parent) {
-    auto dialog =
-        kit::Dialog(parent, "UIBoxesInfo", {760, 860}, " ", {.close = "btnClose", .order = kit::Order::Popup - 1});
+    auto dialog = kit::Dialog(parent, "UIBoxesInfo", {760, 860}, " ", {.close = "btnClose"});
     auto& info = dialog.root.Add<UIBoxesInfo>();
+    info.canvasGroup = dialog.group;
     info.txtBoxName = dialog.title;
     dialog.close->onClick.Add(info, &UIBoxesInfo::Hide);
 
@@ -58,7 +58,7 @@ CanvasGroup& HiddenGroup(Node& node) {
 }
 
 Label& TimePill(Node& parent, std::string name) {
-    Node& pill = kit::Panel(parent, "Pill", {0, -88, 214, 54}, kit::Surface::Pill);
+    Node& pill = kit::Panel(parent, "Pill", {0, -96, 214, 54}, kit::Surface::Pill);
     kit::Picture(pill, "Clock", {-80, 0, 48, 48}, "icons/clock");
     return kit::Label(pill, std::move(name), {22, 0, 144, 48}, Text::Number);
 }
@@ -68,7 +68,7 @@ void BuildClosedView(Button& button, UIBoxItem& box) {
     box.cgvNormal = HiddenGroup(view);
     kit::Picture(view, "Card", kit::Fill(), "ui/card-plain");
     box.imgLootIcon = kit::Picture(view, "imgLootIcon", {0, 14, 176, 160});
-    box.txtBoxName = kit::Label(view, "txtBoxName", {0, 104, 210, 44}, Text::Caption);
+    box.txtBoxName = kit::Label(view, "txtBoxName", {0, 112, 210, 44}, Text::Caption);
     box.fxLanding = kit::Emitter(view, "fxLanding", {0, 0}, kit::Burst::Stars());
 
     Node& waiting = kit::Group(view, "cgvWaiting");
@@ -79,8 +79,7 @@ void BuildClosedView(Button& button, UIBoxItem& box) {
     box.cgvCooldown = HiddenGroup(cooldown);
     box.txtTimeRemain = TimePill(cooldown, "txtTimeRemain");
     box.txtTimeRemain->color = kit::Palette::Green;
-    box.txtGem = kit::Counter(cooldown, "txtGem", {52, -30, 120, 48}, "icons/gem");
-    kit::Bob(kit::Picture(cooldown, "Horse", {-58, -28, 120, 65}, "home/horse").node(), 3, 0.6f);
+    box.txtGem = kit::Counter(cooldown, "txtGem", {52, -42, 112, 46}, "icons/gem");
 }
 
 void BuildReadyView(Node& root, UIBoxItem& box) {
@@ -90,7 +89,7 @@ void BuildReadyView(Node& root, UIBoxItem& box) {
     kit::Rays(*button.face, {0, 24, 290, 290}, kWhite);
     box.imgLootOpenIcon = kit::Picture(*button.face, "imgLootOpenIcon", {0, 30, 198, 180});
     kit::Sparkles(*button.face, {0, 30, 220, 190});
-    kit::Pulse(kit::Label(*button.face, "txtOpen", {0, -86, 210, 58}, Text::Outlined, "lb_open").node());
+    kit::Pulse(kit::Label(*button.face, "txtOpen", {0, -94, 210, 58}, Text::Outlined, "lb_open").node());
 }
 
 UIBoxItem& BuildBox(Node& row, int index, UIBoxesInfo& info) {

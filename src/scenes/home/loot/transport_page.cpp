@@ -57,7 +57,7 @@ void BuildRoad(Node& view, LootTransportItem& item) {
     item.backgroundScroll = road.node().Add<BackgroundScroll>();
     item.backgroundScroll->speed = 300;
 
-    item.horse = kit::Figure(window, "horse", {-170, -112}, 0.94f, "horse", "default");
+    item.horse = kit::Figure(window, "horse", {-170, -112}, 0.9f, "horse", "default");
 }
 
 void BuildCartView(Node& slot, LootTransportItem& item) {
@@ -98,13 +98,13 @@ void BuildTransportPage(HomeLayout& home) {
     kit::Picture(root, "Meadow", kit::Fill(), "home/meadow").fit = Image::Fit::Cover;
     kit::Ribbon(root, "txtTitle", {-130, kHeadingY, 720, 130}, "lb_loot_transport");
 
-    Node& stall = kit::Panel(root, "Horses", {376, kHeadingY, 248, 150}, kit::Surface::Wood);
+    Node& stall = kit::Panel(root, "Horses", {376, kHeadingY, 248, 160});
     panel.imgHorse.push_back(kit::Picture(stall, "imgHorse", kit::Fill(18)));
     panel.sprHorse = {"home/horse", "home/horse-free"};
 
     for (int index = 0; index < LootSave::MAX_BOX; ++index) panel.lsTransportItems.push_back(BuildSlot(root, index));
     panel.btFight = home.homePage.Find("btnFight");
-    panel.notify = CountBadge(root);
+    panel.notify = CountBadge(*home.homePage.GetInParents<ScreenCanvas>()->node().Find("tabLoot"), {58, 52});
 }
 
 }  // namespace game
