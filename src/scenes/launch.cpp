@@ -5,6 +5,8 @@
 #include "app/settings.h"
 #include "data/tables/table.h"
 #include "scenes/battle/battle_scene.h"
+#include "scenes/home/home_scene.h"
+#include "scenes/select/select_scene.h"
 #include "scenes/start/start_scene.h"
 
 namespace game {
@@ -14,7 +16,9 @@ void Launch() {
     LoadTables();
 
     Scenes::Register({Constant::START_GAME_SCENE, BuildStartScene});
+    Scenes::Register({Constant::HOME_SCENE_2, BuildHomeScene});
     Scenes::Register({Constant::GAME_SCENE, BuildBattleScene});
+    Scenes::Register({Constant::SELECT_MAP_SCENE, BuildSelectScene});
 
     ApplicationStart::OnStartBeforeSceneLoad();
     Scenes::Load(Constant::START_GAME_SCENE);

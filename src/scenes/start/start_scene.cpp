@@ -11,6 +11,7 @@
 #include "scenes/battle/units/unit_templates.h"
 #include "scenes/common/service_overlays.h"
 #include "scenes/kit/kit.h"
+#include "scenes/select/select_scene.h"
 #include "services/social_mgr.h"
 
 namespace game {
@@ -18,9 +19,11 @@ namespace game {
 namespace {
 
 void FillTemplates(ObjectManager& objects) {
+    AddArmyTemplates(objects);
     AddBoardTemplates(objects);
     AddUnitTemplates(objects);
     AddBattleInterfaceTemplates(objects);
+    AddUnitTemplates(objects);
 }
 
 void BuildProgress(Node& screen, LoadingMgr& loading) {
