@@ -23,7 +23,6 @@ void FillTemplates(ObjectManager& objects) {
     AddBoardTemplates(objects);
     AddUnitTemplates(objects);
     AddBattleInterfaceTemplates(objects);
-    AddUnitTemplates(objects);
 }
 
 void BuildProgress(Node& screen, LoadingMgr& loading) {
