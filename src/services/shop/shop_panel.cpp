@@ -1,0 +1,113 @@
+#include "services/shop/shop_panel.h"
+
+#include <cctype>
+
+#include "app/messages.h"
+#include "app/utils.h"
+#include "data/data_manager.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/scroll_view.h"
+#include "services/remote_config_controller.h"
+
+namespace game {
+
+using Constant::InAppTab;
+using namespace HomeMessages;
+
+namespace {
+
+/// For each tab: 1 is the top of the list and 0 its bottom.
+constexpr std::array<float, ShopPanel::kTabCount> kTabPositions{1, 0.85f, 0.75f, 0.3f, 0};
+constexpr int kPackTab = static_cast<int>(InAppTab::PACK), kDailyTab = static_cast<int>(InAppTab::DAILY);
+constexpr float kSlideSeconds = 0.3f;
+/// The lit tab is that of the section this far down the view.
+constexpr float kReadingLine = 0.35f;
+constexpr int kShopPage = 4, kFreeLootMinutes = 5;
+constexpr Vec2 kOffScreen{-2953, 0};
+
+void LogTab(int index) {
+    std::string name(NameOf(static_cast<InAppTab>(index)));
+    for (char& letter : name) letter = static_cast<char>(std::tolower(letter));
+    Log::Info("Click Shop {}", name);
+}
+
+}  // namespace
+
+void ShopPanel::Enabled() {
+    SwitchTab(InAppTab::PACK);
+}
+
+void ShopPanel::FirstFrame() {
+    GameUtils::AddHandler<InappMessage>(*this, [this](const InappMessage& message) { SwitchTab(message.tab); });
+    GameUtils::AddHandler<NotifyPanelMessage>(*this, [this](const NotifyPanelMessage& message) {
+        if (message.tab == kShopPage && notify) notify->SetNotify(true, std::to_string(message.countNotify));
+    });
+    GameUtils::AddHandler<ClaimLootMessage>(*this, [this](const ClaimLootMessage& message) {
+        if (message.lootType == Constant::LootType::Common) UpdateFreeLootBadge();
+    });
+    for (int index = 0; index < kTabCount; ++index) {
+        buttonsToggle[index]->onClick.Add(*this, [this, index] { OnTabClicked(index); });
+        buttonsToggle[index]->onValueChanged.Add(*this, [index](bool on) {
+            if (on) LogTab(index);
+        });
+    }
+    scrollbar->onScrolled.Add(*this, &ShopPanel::FollowList);
+    UpdateFreeLootBadge();
+}
+
+void ShopPanel::Frame() {
+    // The packs come and go with the starter pack, and their tab with them.
+    buttonsToggle[kPackTab]->node().SetActive(HasSection(kPackTab));
+    if (!HasSection(kPackTab) && buttonsToggle[kPackTab]->IsOn() && IsShown()) SelectTab(kDailyTab);
+}
+
+void ShopPanel::OnHide() {
+    node().SetWorldPosition(kOffScreen);
+}
+
+void ShopPanel::SwitchTab(InAppTab tab) {
+    int index = static_cast<int>(tab);
+    if (index < 0 || index >= kTabCount) index = static_cast<int>(InAppTab::LOOT);
+    SelectTab(index);
+    const float position = index == kDailyTab && !HasSection(kPackTab) ? 1 : kTabPositions[index];
+    scrollbar->ScrollTo((1 - position) * scrollbar->MaxOffset());
+}
+
+void ShopPanel::OnTabClicked(int index) {
+    SelectTab(index);
+    sliding_.Cancel();
+    sliding_ = After(
+        *this, kSlideSeconds + 0.1f, [] {}, Clock::Real);
+    scrollbar->ScrollTo(std::min(OffsetOf(index), scrollbar->MaxOffset()), kSlideSeconds);
+}
+
+void ShopPanel::SelectTab(int index) {
+    for (int other = 0; other < kTabCount; ++other) buttonsToggle[other]->SetOn(other == index);
+}
+
+void ShopPanel::FollowList() {
+    if (sliding_.IsPending()) return;
+    const float offset = scrollbar->offset();
+    const bool atEnd = offset > 0 && offset >= scrollbar->MaxOffset() - 1;
+    const float line = offset + std::min(offset, kReadingLine * scrollbar->node().LocalRect().size().y);
+    int index = kTabCount - 1;
+    while (!atEnd && index > 0 && OffsetOf(index) > line) --index;
+    SelectTab(index);
+}
+
+float ShopPanel::OffsetOf(int index) const {
+    float offset = 0;
+    for (int above = 0; above < index; ++above) {
+        if (HasSection(above)) offset += sections[above]->size.y;
+    }
+    return offset;
+}
+
+void ShopPanel::UpdateFreeLootBadge() {
+    if (!notify) return;
+    const std::chrono::minutes delay(
+        RemoteConfigController::GetIntConfig(StringHelper::ConfigRemote::TIME_DELAY_COMMON_LOOT, kFreeLootMinutes));
+    notify->SetNotify(DateTime::Now() - DataManager::LastTimeOpenCommonLoot() >= delay, "1");
+}
+
+}  // namespace game
