@@ -1,15 +1,21 @@
 #include "app/utils.h"
 #include "data/modules/data_currency.h"
 #include "data/rewards/reward_tables.h"
+#include "ui/rewards/currency_effect.h"
 
 namespace game {
 
-void Utils::CreditCurrency(CurrencyType currencyType, int value, bool) {
-    Data<DataCurrency>().AddCurrency(currencyType, value);
+using Constant::ItemType;
+
+void Utils::CreditCurrency(CurrencyType currencyType, int value, bool hasEff) {
+    const auto add = [=] { Data<DataCurrency>().AddCurrency(currencyType, value); };
+    if (!hasEff) return add();
+    CurrencyEffect::FlyReward(nullptr, currencyType == CurrencyType::Gem ? ItemType::Gem : ItemType::Gold, add);
 }
 
-void Utils::CreditExp(const Node*, int expReceive) {
-    RewardDatabase::Claim(Constant::ItemType::ExpPlayer, expReceive);
+void Utils::CreditExp(const Node* fromTrans, int expReceive) {
+    CurrencyEffect::FlyReward(fromTrans, ItemType::ExpPlayer,
+                              [=] { RewardDatabase::Claim(ItemType::ExpPlayer, expReceive); });
 }
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include "app/constant.h"
 #include "app/settings.h"
 #include "data/tables/table.h"
+#include "scenes/battle/battle_scene.h"
+#include "scenes/home/home_scene.h"
 #include "scenes/start/start_scene.h"
 
 namespace game {
@@ -13,6 +15,8 @@ void Launch() {
     LoadTables();
 
     Scenes::Register({Constant::START_GAME_SCENE, BuildStartScene});
+    Scenes::Register({Constant::HOME_SCENE_2, BuildHomeScene});
+    Scenes::Register({Constant::GAME_SCENE, BuildBattleScene});
 
     ApplicationStart::OnStartBeforeSceneLoad();
     Scenes::Load(Constant::START_GAME_SCENE);

@@ -2,26 +2,28 @@
 
 #include "ui/framework/ui_manager.h"
 #include "ui/popups/confirm_box.h"
+#include "ui/popups/ui_notify.h"
 
 namespace game {
 
 namespace {
 
-/// Null in a scene that has no such box.
-ConfirmBox* OpenBox() {
+/// In a scene without popups the message becomes a toast instead.
+ConfirmBox* OpenBoxOrToast(const std::string& message) {
     UIManager* manager = UIManager::Existing();
-    return manager ? manager->ShowPopup<ConfirmBox>() : nullptr;
+    ConfirmBox* box = manager ? manager->ShowPopup<ConfirmBox>() : nullptr;
+    if (!box) UINotify::Instance().ShowNoti(message);
+    return box;
 }
 
 }  // namespace
 
 void Notice::ShowOk(const std::string& title, const std::string& message) {
-    ConfirmBox* box = OpenBox();
-    if (box) box->AddMessageOK(title, message, "OK", {UIManager::Instance(), &UIManager::ClosePopupAhead});
+    if (auto* box = OpenBoxOrToast(message)) box->AddMessageOK(title, message, "OK", {*box, &ConfirmBox::ClosePopup});
 }
 
 void Notice::ShowYes(const std::string& title, const std::string& message) {
-    if (ConfirmBox* box = OpenBox()) box->AddMessageYes(title, message);
+    if (auto* box = OpenBoxOrToast(message)) box->AddMessageYes(title, message);
 }
 
 }  // namespace game

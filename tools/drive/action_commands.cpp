@@ -1,8 +1,10 @@
 #include <charconv>
 #include <cstdlib>
 #include <ctime>
+#include <ostream>
 
 #include "data/data_manager.h"
+#include "drive/bot/battle_bot.h"
 #include "drive/commands.h"
 #include "drive/gestures.h"
 #include "drive/monkey.h"
@@ -68,6 +70,13 @@ void Scene(Driver& driver, Arguments& arguments) {
     AwaitScene(driver.device(), name, arguments.NumberOr(30));
 }
 
+void Fight(Driver& driver, Arguments& arguments) {
+    const std::string wanted = arguments.AtEnd() ? "" : arguments.Word();
+    const std::string result = PlayBattle(driver.device()) ? "win" : "loss";
+    driver.out() << R"({"result":")" << result << R"("})" << std::endl;
+    if (!wanted.empty() && result != wanted) throw std::runtime_error("it was a " + result);
+}
+
 void Network(Driver& driver, Arguments& arguments) {
     const std::string state = arguments.Word();
     if (state != "on" && state != "off") throw std::invalid_argument("expected on or off");
@@ -118,6 +127,7 @@ Commands ActionCommands() {
         {"scroll", [](Driver& d, Arguments& a) { ScrollIntoView(d.device(), a.Word()); }},
         {"type", Type},
         {"back", [](Driver& d, Arguments&) { d.device().Press(Key::Back); }},
+        {"fight", Fight},
         {"monkey", PlayMonkey},
     };
 }

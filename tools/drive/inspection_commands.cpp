@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "data/data_manager.h"
+#include "drive/battle_sight.h"
 #include "drive/commands.h"
 #include "drive/sight.h"
 #include "engine/core/scenes.h"
@@ -43,13 +44,39 @@ void RequireTarget(Driver& driver, Arguments& arguments) {
         driver, [&] { return FindTarget(target).has_value() == shown; }, arguments.NumberOr(0));
 }
 
+Json Units() {
+    Json units = Json::array();
+    for (const SeenUnit& unit : UnitsOnBoard()) {
+        units.push_back({{"side", unit.side},
+                         {"kind", unit.kind},
+                         {"merge", unit.merge},
+                         {"land", unit.land},
+                         {"row", unit.row},
+                         {"hp", unit.hp},
+                         {"maxHp", unit.maxHp},
+                         {"damage", unit.damage}});
+    }
+    return units;
+}
+
+/// "tile:1,0 Fighter 2", or "tile:1,0 none".
+void RequireUnit(Driver&, Arguments& arguments) {
+    const std::string tile = arguments.Word(), wanted = arguments.Rest();
+    std::string found = "none";
+    for (const SeenUnit& unit : UnitsOnBoard()) {
+        if (unit.side != "soldier" || fmt::format("tile:{},{}", unit.land, unit.row) != tile) continue;
+        found = fmt::format("{} {}", unit.kind, unit.merge);
+    }
+    if (found != wanted) throw std::runtime_error("it is " + found);
+}
+
 void Look(Driver& driver, Arguments&) {
     Json controls = Json::array();
     for (const auto& control : VisibleControls()) {
         if (control.reachable) controls.push_back(control.node->Path());
     }
     const Json seen{
-        {"scene", Scenes::CurrentName()}, {"labels", LabelTexts()}, {"controls", controls}, {"units", Json::array()}};
+        {"scene", Scenes::CurrentName()}, {"labels", LabelTexts()}, {"controls", controls}, {"units", Units()}};
     driver.out() << seen.dump() << std::endl;
 }
 
@@ -110,6 +137,7 @@ Commands InspectionCommands() {
         {"shown", RequireTarget<true>},
         {"hidden", RequireTarget<false>},
         {"legible", RequireLegible},
+        {"soldier", RequireUnit},
         {"look", Look},
         {"record", [](Driver& d, Arguments& a) { d.out() << RecordText(a.Word()) << std::endl; }},
         {"check", Check},

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "drive/battle_sight.h"
 #include "engine/core/screen.h"
 #include "engine/render/stage.h"
 #include "engine/ui/label.h"
@@ -109,6 +110,8 @@ bool MatchesPath(const Node& node, std::string_view path) {
 
 std::optional<Vec2> FindTarget(std::string_view target) {
     if (target.starts_with('"')) return FindLabel(target.substr(1, target.size() - 2));
+    if (target.starts_with("tile:")) return FindTile(target.substr(5));
+    if (target.starts_with("card:")) return FindCard(target.substr(5));
     if (Vec2 point; std::sscanf(std::string(target).c_str(), "%f,%f", &point.x, &point.y) == 2) {
         return Screen::WorldRect().At(Anchor::TopLeft) + Vec2{point.x, -point.y} * kWorldPerCanvas;
     }

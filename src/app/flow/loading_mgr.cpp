@@ -82,6 +82,10 @@ void LoadingMgr::LoadingComplete() {
     TimeManager::RequestCurrentTime();
 }
 
+bool LoadingMgr::IsShowing() const {
+    return canvasLoading && canvasLoading->node().IsActive();
+}
+
 void LoadingMgr::OnClick_TabToPlay() {
     if (!canvasLoading) return;
     Fade(canvasLoading, 0, kFadeSeconds).Unscaled().OnComplete(*this, [this] {

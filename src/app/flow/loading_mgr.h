@@ -25,6 +25,8 @@ public:
     /// The bar fills in one phase more than there are steps, and a step runs between two phases.
     void StartLoading(std::deque<Routine> steps);
     void OnClick_TabToPlay();
+    /// Until the tap has faded it away.
+    bool IsShowing() const;
 
     void Initiate() override { node().KeepAcrossScenes(); }
     void FirstFrame() override;

@@ -49,11 +49,16 @@ public:
 
     void Initiate() override;
     void LateFrame() override;
+    void Destroyed() override;
 
 private:
     Routine WaitingTutorial(int step);
     void HighlightObject(Node& obj);
     void UnHighlightObject();
+    void BringIntoView(const Node& obj);
+    /// For a target that was tapped in vain, such as an upgrade that the player cannot pay for.
+    void SkipStep(int step);
+    void PointAt(const Node& obj);
     void HideStep();
     std::vector<TextContentParam> GetTextsByStep(int step) const;
     void DisplayText();
@@ -61,6 +66,8 @@ private:
     std::map<int, Ref<Node>> dicObjects_;
     Ref<Node> currentObject_;
     Ref<Canvas> highlight_;
+    /// The views around the target, which may not be scrolled while it is lifted.
+    std::vector<Ref<ScrollView>> heldViews_;
     RoutineHandle waiting_;
     /// Counts for the analytics only.
     int currentStep_ = 10;

@@ -13,8 +13,8 @@ using kit::Tone;
 
 namespace {
 
-/// Over every popup and the tutorial, and under the toast.
-constexpr int kWaitingOrder = kit::Order::Toast - 1;
+/// Over every popup and the tutorial, and well under the toast, because a box rises by one at each showing.
+constexpr int kWaitingOrder = kit::Order::Toast - 5000;
 
 void BuildToast(Node& scene) {
     Node& canvas = AddScreenCanvas(scene, "ToastCanvas", kit::Order::Toast);

@@ -31,6 +31,9 @@ struct HomeLayout {
     /// The whole display, over the top bar and under the popups, for panels that are not pooled.
     Node& overlay;
 
+    /// Raised once a visit, when the daily login may open by itself.
+    Signal<>& dailyLoginCue;
+
     template <class T>
     void AddPopup(std::function<void(Node&)> build) {
         manager.AddPopup<T>(std::move(build));

@@ -6,6 +6,8 @@
 #include "app/pooling/object_manager.h"
 #include "app/settings.h"
 #include "data/data_manager.h"
+#include "scenes/battle/battle_interface.h"
+#include "scenes/battle/battle_scene.h"
 #include "scenes/common/service_overlays.h"
 #include "scenes/kit/kit.h"
 #include "services/social_mgr.h"
@@ -14,7 +16,10 @@ namespace game {
 
 namespace {
 
-void FillTemplates(ObjectManager& /*objects*/) {}
+void FillTemplates(ObjectManager& objects) {
+    AddBoardTemplates(objects);
+    AddBattleInterfaceTemplates(objects);
+}
 
 void BuildProgress(Node& screen, LoadingMgr& loading) {
     Node& progress = kit::Group(screen, "objProgress", {0, 230, 800, 160, Anchor::Bottom});

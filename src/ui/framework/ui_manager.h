@@ -19,6 +19,8 @@ public:
     Ref<Node> shopLock;
     /// The popups are spawned under the pool's node.
     Ref<SpawnPool> popupPool;
+    /// Set by a panel that is not pooled, while it is open. With no popup over it, the back key calls only this.
+    Callback<> panelOnBack;
 
     /// `build` makes the popup in the node that it is given, and puts a T there. The first one for a class holds.
     template <class T>

@@ -7,8 +7,6 @@ namespace game {
 
 namespace {
 
-constexpr float kPopFrom = 0.85f, kPopSeconds = 0.2f;
-
 struct Shared {
     /// A box without a look, until the scenes give it one.
     Template prefab{Constant::PathPrefabs::WAITING_BOX, [](Node& root) { root.Add<WaitingBox>(); }};
@@ -43,13 +41,6 @@ void WaitingBox::TimeOut(float time) {
 void WaitingBox::HideWaiting() {
     node().SetActive(false);
     timeOut_.Cancel();
-}
-
-void WaitingBox::Enabled() {
-    if (!mainPanel) return;
-    KillTweens(*mainPanel);
-    mainPanel->scale = Vec2{kPopFrom};
-    ScaleTo(mainPanel, 1, kPopSeconds).Ease(Ease::OutBack).Unscaled();
 }
 
 }  // namespace game

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/prelude.h"
+#include "ui/registry/base_box.h"
 
 namespace game {
 
 /// Covers the screen while the game waits for an ad's result, but never for longer than its time-out.
-class WaitingBox final : public Component {
+class WaitingBox final : public BaseBox {
 public:
     static constexpr float kDefaultTimeOut = 20;
 
@@ -14,15 +14,10 @@ public:
     /// Shows the current scene's box, which is made on first use.
     static WaitingBox& Setup();
 
-    /// Pops in.
-    Ref<Node> mainPanel;
-
     /// The time-outs are in real time, and each replaces the one before.
     void ShowWaiting(float time = kDefaultTimeOut);
     void TimeOut(float time);
     void HideWaiting();
-
-    void Enabled() override;
 
 private:
     Timer timeOut_;

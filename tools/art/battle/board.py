@@ -38,6 +38,11 @@ def ground_desert():
     return slab(MARBLE, put(inlay, 0, -5))
 
 
+def ground_gate():
+    crown = path("M-36 22L-42 -20L-19 -2L0 -32L19 -2L42 -20L36 22Z", GOLD.base, 4, stroke=GOLD.shade)
+    return slab(SAND, rect(-58, -58, 116, 104, RED.base, 12, 4, stroke=GOLD.base), put(crown, 0, -3))
+
+
 def claim():
     dashes = four_ways(stroke("M-71 -40V-53Q-71 -71 -53 -71H-40M-16 -71H16", WHITE, 7))
     return [square(73, GOLD.light, opacity=0.55), dashes, circle(0, 4, 35, GREEN.shade),
@@ -65,6 +70,7 @@ def make():
     cells = {
         "tile": tile(), "ground": ground(), "ground-desert": ground_desert(), "claim": claim(), "target": target(),
         "range": [square(74, WHITE, opacity=0.45), square(73, "none", 6, stroke=WHITE)], "merge-mark": merge_mark(),
+        "ground-gate": ground_gate(),
     }
     for name, shapes in cells.items():
         save(f"battle/{name}", CELL, shapes)

@@ -4,7 +4,7 @@ from palette import BLUE, GOLD, INK, IRON, RED, TIMBER, WHITE, WOOD
 from rig import animation, bone, save_rig
 from svg import circle, ellipse, group, part, path, rect, save, shadow, stroke
 
-from .chests import RARE, closed
+from .chests import CHESTS, RARE, closed
 from .forms import beam, boards, puff, solid, star
 from .motion import cycle, hidden_part, zoom
 from .props import coin, pennant, sack, wheel
@@ -73,12 +73,12 @@ def standing():
     return [_tail(), [_leg(name) for name in LEGS], _body(), _head()]
 
 
-def _load():
+def _load(chest):
     return [
         stroke("M-222 -110V-160", INK, 8),
         pennant(-222, -156, GOLD, 1.2),
         sack(-198, -96, 1.35),
-        group(closed(RARE), at=(-112, -100), scale=0.36),
+        group(closed(chest), at=(-116, -100), scale=0.44),
         [coin(x, y, 11) for x, y in ((-170, -122), (-48, -120))],
     ]
 
@@ -123,19 +123,27 @@ def _idle():
     )
 
 
-def make():
-    limbs = {"tail": _tail(), **{name: _leg(name) for name in LEGS}, "body": _body(), "head": _head()}
+def _save_skin(picture, chest, limbs):
     save(
-        "home/horse",
+        picture,
         (-260, -260, 520, 280),
         part("shadow", shadow(-10, 0, 226, 15)),
         hidden_part("dust", path(puff(-178, -14, 24, 16, 6), PLASTER.light, 3)),
-        part("load", _load()),
+        part("load", _load(chest)),
         *(part(name, group(shapes, at=(HORSE_X, 0))) for name, shapes in limbs.items()),
         part("shaft", beam("M-44 -74L128 -90", TIMBER.light, 7), circle(128, -90, 7, GOLD.base, 3)),
         part("cart", _cart()),
         part("wheel", wheel(*AXLE, 39, WOOD)),
     )
+
+
+def make():
+    limbs = {"tail": _tail(), **{name: _leg(name) for name in LEGS}, "body": _body(), "head": _head()}
+    skins = {"default": "home/horse"}
+    for chest in CHESTS:
+        skins[chest.name] = "home/horse" if chest is RARE else f"home/horse-{chest.name.lower()}"
+        _save_skin(skins[chest.name], chest, limbs)
+    save("home/horse-free", (-140, -260, 300, 280), shadow(0, 0, 100, 12), standing())
     bones = [
         bone("root"),
         bone("dust", "root", (-178, -4), alpha=0),
@@ -156,4 +164,4 @@ def make():
         ("cart", "cart"),
         ("wheel", "wheel"),
     ]
-    save_rig("horse", bones, parts, {"default": "home/horse"}, {"idle": _idle(), "walk": _walk()})
+    save_rig("horse", bones, parts, skins, {"idle": _idle(), "walk": _walk()})

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <deque>
+
+#include "app/prelude.h"
+
+namespace game {
+
+class Shade;
+
+/// The tutorial's text box. It shows its lines one at a time, a tap for each, and then runs its close action.
+class PopupLongGuild final : public Component {
+public:
+    Ref<CanvasGroup> canvasGroup;
+    Ref<Label> txtTextDisplay;
+    Ref<Image> imgArrow;
+    Ref<Node> transContent;
+    Ref<Shade> imgBackground;
+    /// Frames the subject.
+    Ref<Node> objSpotlight;
+
+    /// Replaces whatever the box was showing, and its close action.
+    void SetUp(const std::vector<std::string>& textList, Vec2 localPosition, Callback<> onCloseEvent = {});
+    /// Until the next SetUp, lights a square around that world point, and moves the box off it.
+    void SetSubject(Vec2 worldPoint);
+    void SetString(std::string content);
+    void OnClick_Next();
+    void Close();
+    bool IsOpen() const;
+
+    void LateFrame() override;
+
+private:
+    void ShowNextLine();
+
+    std::deque<std::string> textDisplays_;
+    Callback<> onCloseEvent_;
+    Tween lineFade_;
+    Timer closing_;
+};
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace game {
+
+/// The kinds of status effect. A unit holds at most one of each.
+enum class AffectType { Stun, ReduceDamage, Polymorph, BuffDamage };
+inline constexpr int kAffectTypes = 4;
+
+}  // namespace game

@@ -1,0 +1,87 @@
+#include "home/loot/loot_info_box.h"
+
+#include "app/messages.h"
+#include "data/data_manager.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "home/loot/loot_slots.h"
+#include "home/loot/open_loot_box.h"
+#include "services/ads/ads_controller.h"
+#include "services/analytics_controller.h"
+#include "sound/sound_controller.h"
+#include "ui/localization/localization.h"
+
+namespace game {
+
+using Constant::LootType;
+
+void LootInfoBox::Created() {
+    UIPopupBase::Created();
+    btClick->onClick.Add(*this, &LootInfoBox::OnClickBuy);
+}
+
+void LootInfoBox::OnDespawned() {
+    offer_.Stop();
+    lootPack_ = nullptr;
+}
+
+void LootInfoBox::Init(const LootPack* pack) {
+    if (!pack) return;
+    lootPack_ = pack;
+    txtTittle->SetText(Localization::Get(pack->tittle));
+    imgIcon->SetPicture(pack->icon);
+    imgIconCost->SetPicture(LootOffer::IconOf(*pack, sprCurrency));
+    offer_.Show(*pack, txtCost, LootOffer::kFreePackMinutes, {*this, [this] { btClick->interactable = true; }});
+    btClick->interactable = !offer_.IsWaiting();
+    txtGold->SetText(GoldRangeText(*pack));
+    txtBp->SetText(ExpRangeText(*pack));
+    ShowChances();
+}
+
+void LootInfoBox::ShowChances() {
+    using enum Constant::SoldierRarity;
+    int rest = 100;
+    for (const auto& [label, rarity] : {std::pair{txtPercentCommon, Common}, std::pair{txtPercentRare, Rare},
+                                        std::pair{txtPercentEpic, Elite}, std::pair{txtPercentRoyal, Legend}}) {
+        const int percent = lootPack_->GetPercentNewSoldierInLoots(rarity);
+        label->SetText(fmt::format("{}%", percent));
+        rest -= percent;
+    }
+    txtPercentAll->SetText(fmt::format("{}%", std::clamp(rest, 0, 100)));
+}
+
+void LootInfoBox::OnClickBuy() {
+    if (!lootPack_ || Ads().IsBusy()) return;
+    const LootPack& pack = *lootPack_;
+    Analytics().LogEventPurchaseLoot(NameOf(pack.type));
+    if (pack.type == LootType::Common) {
+        Sounds().PlaySound(Constant::buy_item);
+        return OnClickRewardedVideo();
+    }
+
+    const auto currency = pack.type == LootType::Rare ? CurrencyType::Gold : CurrencyType::Gem;
+    if (!PayForLoot(currency, pack.cost)) return Log::Error("LootInfoBox OnClickBuy {0} false", NameOf(pack.type));
+    if (currency == CurrencyType::Gem) Analytics().LogUseGem(Constant::ReasonUseGem::Buy_Loot);
+    HandOver(pack);
+}
+
+void LootInfoBox::OnClickRewardedVideo() {
+    Ads().ShowAdsReward({*this, &LootInfoBox::OnVideoResult}, Constant::ReasonWatchVideo::CommonLoot);
+}
+
+void LootInfoBox::OnVideoResult(Constant::ShowResult result) {
+    const LootPack* pack = PackOf(LootType::Common);
+    if (result != Constant::ShowResult::Finished || !pack) return;
+    DataManager::SetLastTimeOpenCommonLoot(DateTime::Now());
+    HandOver(*pack);
+}
+
+void LootInfoBox::HandOver(const LootPack& pack) {
+    // The player may have closed the popup while the video was loading.
+    if (std::exchange(lootPack_, nullptr)) ClosePopup();
+    OpenLootBox::Open(&pack);
+    GameUtils::RaiseMessage(HomeMessages::ClaimLootMessage{pack.type});
+}
+
+}  // namespace game

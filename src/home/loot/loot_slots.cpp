@@ -1,0 +1,100 @@
+#include "home/loot/loot_slots.h"
+
+#include "app/messages.h"
+#include "data/modules/data_currency.h"
+#include "home/loot/open_loot_box.h"
+#include "services/analytics_controller.h"
+#include "sound/sound_controller.h"
+#include "ui/localization/localization.h"
+#include "ui/popups/ui_notify.h"
+
+namespace game {
+
+using Constant::LootStage;
+
+const LootPack* PackOf(Constant::LootType type) {
+    return type == Constant::LootType::None ? nullptr : Table<LootShopDatabase>().GetLootPack(type);
+}
+
+std::string GoldRangeText(const LootPack& pack) {
+    return fmt::format("{}~{}", pack.goldMin, pack.goldMax);
+}
+
+std::string ExpRangeText(const LootPack& pack) {
+    return fmt::format("x{}~{}", pack.ExpSoldierMin(), pack.ExpSoldierMax());
+}
+
+bool PayForLoot(CurrencyType currency, int price) {
+    if (!Data<DataCurrency>().HasCurrency(currency, price)) {
+        const auto name = Localization::Get(currency == CurrencyType::Gem ? "lb_gem" : "lb_gold");
+        UINotify::Instance().ShowNoti(Localization::Format("lb_not_enough", name));
+        return false;
+    }
+    Sounds().PlaySound(Constant::buy_item);
+    Data<DataCurrency>().AddCurrency(currency, -price);
+    return true;
+}
+
+namespace LootSlots {
+
+namespace {
+
+TimeSpan TransportTime(const LootSaveData& slot) {
+    const LootPack* pack = PackOf(slot.type);
+    return std::chrono::minutes(pack ? pack->timeToOpen : 0);
+}
+
+void Announce() {
+    GameUtils::RaiseMessage(HomeMessages::TransportLootMessage{});
+}
+
+}  // namespace
+
+LootSave& All() {
+    return Data<DataLoot>().DataSave();
+}
+
+LootSaveData& At(int index) {
+    return All().GetDataList().at(index);
+}
+
+bool IsWaiting(const LootSaveData& slot) {
+    return !slot.IsEmpty() && (slot.stage == LootStage::None || slot.stage == LootStage::CanTransport);
+}
+
+TimeSpan TimeLeft(int index) {
+    const LootSaveData& slot = At(index);
+    const DateTime now = DateTime::Now(), latest = now + TransportTime(slot);
+    if (slot.timeRemaining > latest) Data<DataLoot>().UpdateTimeRemaining(index, latest, slot.stage);
+    return slot.timeRemaining - now;
+}
+
+void StartTransport(int index) {
+    if (!IsWaiting(At(index))) return;
+    Data<DataLoot>().UpdateTimeRemaining(index, DateTime::Now() + TransportTime(At(index)), LootStage::Transporting);
+    Announce();
+}
+
+void Arrive(int index) {
+    if (At(index).IsEmpty() || At(index).stage == LootStage::Done) return;
+    Data<DataLoot>().UpdateTimeRemaining(index, DateTime::Now(), LootStage::Done);
+    Announce();
+}
+
+bool ArriveForGems(int index, int gems) {
+    if (At(index).IsEmpty() || At(index).stage == LootStage::Done) return false;
+    if (!PayForLoot(CurrencyType::Gem, gems)) return false;
+    Analytics().LogUseGem(Constant::ReasonUseGem::Skip_Loot);
+    Arrive(index);
+    return true;
+}
+
+void Open(int index, const LootPack* pack) {
+    if (At(index).stage != LootStage::Done || !OpenLootBox::Open(pack)) return;
+    Data<DataLoot>().RemoveLoot(index);
+    Announce();
+}
+
+}  // namespace LootSlots
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#include "home/loot/reward_item_box.h"
+
+#include "data/rewards/reward_tables.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "services/ads/ads_controller.h"
+#include "ui/localization/localization.h"
+#include "ui/rewards/currency_effect.h"
+
+namespace game {
+
+using Constant::ItemType;
+
+void RewardItemBox::Created() {
+    UIPopupBase::Created();
+    okBtn->onClick.Add(*this, &RewardItemBox::OnClickOK);
+    x2Btn->onClick.Add(*this, &RewardItemBox::OnClickX2);
+}
+
+void RewardItemBox::Init(const ItemsInGame& item, bool /*isX2*/) {
+    item_ = item;
+    OweOneShare();
+    titleText->SetText(Localization::Get("lb_congratulations"));
+    nameText->SetText(std::string(NameOf(item.itemType)));
+    imgIcon->SetEnabled(item.itemType == ItemType::Gold || item.itemType == ItemType::Gem);
+    imgIcon->SetPicture(sprIcon[item.itemType == ItemType::Gem ? 1 : 0]);
+    imgCurrency->SetPicture(Table<RewardDatabase>().GetSpriteItem(item.itemType));
+    Refresh();
+}
+
+void RewardItemBox::OweOneShare() {
+    shares_.emplace_back([item = *item_] { RewardDatabase::Claim(item.itemType, item.amount); });
+}
+
+void RewardItemBox::Refresh() {
+    const bool doubled = shares_.size() > 1;
+    x2Btn->node().SetActive(!doubled);
+    const float from = doubled ? static_cast<float>(item_->amount) : 0;
+    const auto show = [this](float value) { amountText->SetText(fmt::format("x{}", static_cast<int>(value))); };
+    show(from);
+    tween_.Kill();
+    tween_ = Animate(*this, from, from + static_cast<float>(item_->amount), 0.5f, show).Unscaled();
+}
+
+void RewardItemBox::OnClickOK() {
+    // Closing under a video that is still loading would waste it.
+    if (!item_ || Ads().IsBusy()) return;
+    const ItemType type = std::exchange(item_, {})->itemType;
+    CurrencyEffect::FlyReward(&imgIcon->node(), type, [shares = std::exchange(shares_, {})] {
+        for (const auto& share : shares) share.Grant();
+    });
+    ClosePopup();
+}
+
+void RewardItemBox::OnClickX2() {
+    if (!item_ || Ads().IsBusy()) return;
+    Ads().ShowAdsReward({*this, &RewardItemBox::OnVideoResult}, Constant::ReasonWatchVideo::x2Reward);
+}
+
+void RewardItemBox::OnVideoResult(Constant::ShowResult result) {
+    if (result != Constant::ShowResult::Finished || shares_.size() != 1) return;
+    OweOneShare();
+    Refresh();
+    PunchScale(imgIcon->node(), Vec2{0.25f}, 0.5f).Unscaled();
+}
+
+void RewardItemBox::OnBack() {
+    if (!item_) return ClosePopup();
+    OnClickOK();
+}
+
+void RewardItemBox::OnDespawned() {
+    item_.reset();
+    for (const auto& share : std::exchange(shares_, {})) share.Grant();
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "app/prelude.h"
+#include "data/kinds.h"
+
+namespace game {
+
+struct CurrencyEventData;
+
+/// A counter of the top bar, which counts up or down whenever its currency changes.
+class TextCurrency : public Component {
+public:
+    Ref<Label> txtAmount;
+    /// None by default.
+    Ref<Button> btGoToShop;
+
+    virtual void OnClick() {}
+    void OnHandler(const CurrencyEventData& data);
+
+    void FirstFrame() override;
+
+protected:
+    explicit TextCurrency(CurrencyType type) : type_(type) {}
+
+    virtual std::string FirstText(int amount) const { return std::to_string(amount); }
+
+private:
+    CurrencyType type_;
+};
+
+class TextGoldTop final : public TextCurrency {
+public:
+    TextGoldTop() : TextCurrency(CurrencyType::Gold) {}
+};
+
+/// A tap asks the shop for its gems.
+class TextGemTop final : public TextCurrency {
+public:
+    TextGemTop() : TextCurrency(CurrencyType::Gem) {}
+
+    void OnClick() override;
+
+private:
+    std::string FirstText(int amount) const override;
+};
+
+}  // namespace game

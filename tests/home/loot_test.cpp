@@ -1,0 +1,98 @@
+#include "data/modules/data_currency.h"
+#include "engine/core/scenes.h"
+#include "home/loot/reward_item_box.h"
+#include "scenes/home/loot/loot_builders.h"
+#include "scenes/kit/kit.h"
+#include "support/play_test.h"
+#include "ui/framework/ui_manager.h"
+
+namespace game {
+namespace {
+
+int Gold() {
+    return Data<DataCurrency>().GetCurrency(CurrencyType::Gold);
+}
+
+int Gems() {
+    return Data<DataCurrency>().GetCurrency(CurrencyType::Gem);
+}
+
+class LootTest : public test::PlayTest {
+protected:
+    void SetUp() override { Do("include setup/loot.drive\nstart\nenter\nwait 2"); }
+
+    void ShowTiles() {
+        BuildLootShop(AddScreenCanvas(Scenes::Current(), "Tiles", kit::Order::Screen));
+        Do("wait 0.1\nlegible");
+    }
+    void ShowReward() {
+        UIManager::Instance().ShowPopup<RewardItemBox>()->Init({.amount = 70}, false);
+        Do("until \"x70\" 1\nlegible");
+    }
+    void DismissNotice() { Do("shown ConfirmBox 2\nwait 0.5\ntap \"OK\"\nhidden ConfirmBox 1"); }
+    /// Two taps on one spot, whatever lies there by the second.
+    void DoubleTap(const std::string& name) {
+        const Vec2 point = Scenes::Current().Find(name)->WorldPosition() * kCanvasPerWorld;
+        const auto tap = fmt::format("tap {:.0f},{:.0f}\n", kCanvasSize.x / 2 + point.x, kCanvasSize.y / 2 - point.y);
+        Do(tap + tap);
+    }
+};
+
+TEST_F(LootTest, APackIsSoldOnceAndOnlyForItsFullPrice) {
+    ShowTiles();
+    Data<DataCurrency>().AddCurrency(CurrencyType::Gold, 599);
+    Do("tap LootRare\nwait 0.5\nlegible\nexpect \"200~320\"\nexpect \"x8~20\"\ntap LootInfoBox/btClick");
+    Do("until \"Not enough Gold\" 1\nhidden OpenLootBox");
+    EXPECT_EQ(Gold(), 599);
+
+    Data<DataCurrency>().AddCurrency(CurrencyType::Gold, 1);
+    Do("tap LootInfoBox/btClick\nwait 1");
+    EXPECT_EQ(Gold(), 0);
+    Do("back\nshown btnClaimObj 2\ntap btnClaimObj\nhidden LootInfoBox");
+    EXPECT_GE(Gold(), 200);
+    Do("lines analytics.jsonl \"PRUCHASE_LOOT_Rare\" 2\nlines analytics.jsonl \"Buy_Loot\" 0");
+
+    Data<DataCurrency>().AddCurrency(CurrencyType::Gem, 120);
+    Do("tap LootEpic\nwait 0.5");
+    DoubleTap("btClick");
+    Do("wait 1\nback\nshown btnClaimObj 2\ntap btnClaimObj\nwait 0.5\nhidden OpenLootBox");
+    EXPECT_EQ(Gems(), 80);
+    Do("lines analytics.jsonl \"Buy_Loot\" 1");
+}
+
+TEST_F(LootTest, TheFreePackTakesAWholeVideoAndThenFiveMinutes) {
+    ShowTiles();
+    Do("shown LootCommon/notify\ntap LootCommon\nwait 0.5\nnetwork off\ntap LootInfoBox/btClick");
+    DismissNotice();
+    Do("network on\nads none\ntap LootInfoBox/btClick");
+    DismissNotice();
+    Do("ads failing\ntap LootInfoBox/btClick\nwait 8\nads video");
+    Do("tap LootInfoBox/btClick\nshown adClose 2\ntap adClose\nwait 8\nhidden OpenLootBox\nshown LootInfoBox");
+
+    Do("tap LootInfoBox/btClick\nshown OpenLootBox 15\nwait 1\nback\nshown btnClaimObj 2\ntap btnClaimObj");
+    EXPECT_GE(Gold(), 80);
+    EXPECT_LT(Gold(), 130);
+    Do("expect \"00:04:5\"\nhidden LootCommon/notify");
+
+    Do("tap LootCommon\nwait 0.5\ntap LootInfoBox/btClick\nwait 1\nhidden adClose");
+    Do("clock -9000000\nwait 4\nexpect \"00:04:5\"\nclock 300\nwait 1.5\ntap LootInfoBox/btClick\nshown adClose 2");
+}
+
+TEST_F(LootTest, ASingleRewardIsGrantedOnceAndDoubledOnlyByAWholeVideo) {
+    ShowReward();
+    Do("tap x2Btn\nshown adClose 2\ntap adClose\nwait 8\nback\nwait 3\nhidden RewardItemBox\nhidden UIQuitPopup");
+    EXPECT_EQ(Gold(), 70);
+
+    ShowReward();
+    Do("tap x2Btn\nshown adClose 2\nbackground\nforeground\nuntil \"x140\" 15\nhidden x2Btn\nwait 0.5");
+    DoubleTap("okBtn");
+    Do("wait 3");
+    EXPECT_EQ(Gold(), 210);
+
+    ShowReward();
+    Do("background\nkill\nstart\nenter");
+    EXPECT_EQ(Gold(), 280);
+}
+
+}  // namespace
+}  // namespace game
