@@ -6,6 +6,7 @@
 #include "data/tables/table.h"
 #include "scenes/battle/battle_scene.h"
 #include "scenes/home/home_scene.h"
+#include "scenes/select/select_scene.h"
 #include "scenes/start/start_scene.h"
 
 namespace game {
@@ -17,6 +18,7 @@ void Launch() {
     Scenes::Register({Constant::START_GAME_SCENE, BuildStartScene});
     Scenes::Register({Constant::HOME_SCENE_2, BuildHomeScene});
     Scenes::Register({Constant::GAME_SCENE, BuildBattleScene});
+    Scenes::Register({Constant::SELECT_MAP_SCENE, BuildSelectScene});
 
     ApplicationStart::OnStartBeforeSceneLoad();
     Scenes::Load(Constant::START_GAME_SCENE);

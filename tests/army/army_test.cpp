@@ -65,6 +65,7 @@ TEST_F(Army, WhatArrivesWhileTheHeroScreenIsOpenCanBeUsedAtOnce) {
     EXPECT_EQ(HeroScreen().imgExpSlider->fillAmount, 1);
     Do("tap btnUpGrade\ncheck SOLIDER/dataList/1/level = 3\ntap cardShaman");
     EXPECT_EQ(HeroScreen().tmpName->text(), "Shaman");
+    EXPECT_EQ(HeroScreen().tmpNumber->text(), "6/10");
 }
 
 TEST_F(Army, TheRangePreviewShowsOnlyTheSelectedKind) {

@@ -94,7 +94,8 @@ void UIHeroManager::OnBtnUpgradeClick() {
     itemSelected_->UpdateExp();
     UpdateUI();
     for (const auto& skill : skillItemList) {
-        if (skill->levelRequire == itemSelected_->level()) ShowSkillUnlockPopup(skill->GetSprite(), skill->levelRequire);
+        if (skill->levelRequire == itemSelected_->level())
+            ShowSkillUnlockPopup(skill->GetSprite(), skill->levelRequire);
     }
     Analytics().LogEventUpgradeHero(soldiers.GetDataConfig(type).name);
 
@@ -144,6 +145,7 @@ void UIHeroManager::OnAddExp(CharacterType type) {
 
 void UIHeroManager::OnUnlockSolider(CharacterType type) {
     listHeroItems_.at(static_cast<int>(type))->RefreshUI();
+    ShowUnlockedCount();
 }
 
 }  // namespace game

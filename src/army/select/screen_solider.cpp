@@ -73,6 +73,7 @@ void ScreenSolider::OnSoldierChanged(CharacterType type) {
     if (!card) return;
     card->Refresh();
     if (card == item_.get()) UpdateUI();
+    ShowUnlockedCount();
     CheckNotify();
 }
 

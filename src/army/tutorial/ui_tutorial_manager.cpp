@@ -3,7 +3,10 @@
 #include "app/utils.h"
 #include "army/heroes/ui_hero_manager.h"
 #include "army/line_up/ui_hero_selected.h"
+#include "data/modules/data_loot.h"
+#include "data/modules/data_solider.h"
 #include "data/modules/data_tutorial.h"
+#include "data/rows.h"
 #include "engine/render/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
@@ -18,6 +21,8 @@ namespace {
 constexpr int kBelowTargetOrder = 998, kTargetOrder = 999, kAboveTargetOrder = 9999;
 constexpr int kFirstReportedStep = 11, kLastReportedStep = 29;
 constexpr float kTextFadeSeconds = 0.2f, kLettersPerSecond = 30;
+/// Low on the target, so that the hand leaves it readable.
+constexpr Vec2 kPointedSpot{0.5f, 0.25f};
 
 int& SavedStep() {
     return Data<DataTutorial>().DataSave().data.uiTutorialStep;
@@ -26,6 +31,18 @@ int& SavedStep() {
 bool IsCoveredByPopup(const Node& target) {
     const UIPopupBase* popup = UIManager::Instance().TopPopup();
     return popup && !target.IsInside(popup->node());
+}
+
+/// A step that is replayed after a restart may find its pack spent, or the team already full.
+bool CanBeDone(int step) {
+    auto& soldiers = Data<DataSolider>();
+    if (step == HomeStep::PickArcher) {
+        return Contains(soldiers.DataSave().unlockList, CharacterType::Archer) &&
+               CountOf(soldiers.GetTeamList()) < DataSolider::kTeamSize;
+    }
+    const auto* heroes = dynamic_cast<const UIHeroManager*>(UIManager::Instance().currentScreen());
+    if (step != HomeStep::Upgrade || !heroes) return true;
+    return heroes->IsEnoughGold() && heroes->IsEnoughExp() && !soldiers.IsMaxLevel(CharacterType::Fighter);
 }
 
 Ref<Node> CloseButtonOf(const UIScreenBase* screen) {
@@ -44,7 +61,11 @@ void UITutorialManager::Initiate() {
     if (!Utils::isLoadingCompleted() || !overlayCanvasObj) return;
     HideStep();
     // The pack that was open when the last visit ended has been granted, so there is nothing left to claim.
-    if (StepCurr() == HomeStep::ClaimLoot) ++SavedStep();
+    if (StepCurr() == HomeStep::ClaimLoot) SavedStep() = HomeStep::EditTeam;
+    // With a cart on the road, no other can be sent.
+    if (StepCurr() == HomeStep::PickLoot && !Data<DataLoot>().DataSave().CanTransport()) {
+        SavedStep() = HomeStep::EditTeam;
+    }
     if (!IsPass()) waiting_ = StartRoutine(WaitingTutorial(StepCurr()));
 }
 
@@ -76,12 +97,10 @@ Routine UITutorialManager::WaitingTutorial(int step) {
     if (step == HomeStep::PickLoot) overlayCanvasObj->SetActive(true);
     while (!dicObjects_.contains(step)) co_await NextFrame();
     Log::Error("WaitingTutorial:{0}", step);
+    if (!CanBeDone(step)) co_return SkipStep(step);
 
     const Ref<Node> target = dicObjects_.at(step);
     Utils::isTutorialShow() = true;
-    if (auto* button = target->GetInChildren<Button>()) {
-        button->onClick.Add(*this, [this, step] { After(*this, 0, [this, step] { SkipStep(step); }); });
-    }
 
     // A popup that comes up by itself, such as a new level's, has its turn first; then the step begins again.
     for (;;) {
@@ -101,7 +120,6 @@ Routine UITutorialManager::WaitingTutorial(int step) {
 }
 
 void UITutorialManager::SkipStep(int step) {
-    if (step != StepCurr() || (step != HomeStep::PickArcher && step != HomeStep::Upgrade)) return;
     NextTutorial(step);
     AddToTutorial(CloseButtonOf(UIManager::Instance().currentScreen()), step + 1);
 }
@@ -142,7 +160,7 @@ void UITutorialManager::LateFrame() {
 }
 
 void UITutorialManager::PointAt(const Node& obj) {
-    transHand->SetWorldPosition(obj.WorldRect().centre());
+    transHand->SetWorldPosition(obj.WorldRect().At(kPointedSpot));
     // On the right half the hand comes from the left, so that it stays on the screen.
     transHand->scale.x = transHand->position.x > kCanvasSize.x / 4 ? -1 : 1;
 }

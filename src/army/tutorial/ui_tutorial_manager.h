@@ -56,7 +56,7 @@ private:
     void HighlightObject(Node& obj);
     void UnHighlightObject();
     void BringIntoView(const Node& obj);
-    /// For a target that was tapped in vain, such as an upgrade that the player cannot pay for.
+    /// Goes on to the open screen's close button.
     void SkipStep(int step);
     void PointAt(const Node& obj);
     void HideStep();

@@ -22,8 +22,8 @@ struct UnitLife {
     ClassType classType = ClassType::None;
     /// At merge level 1.
     float baseHp = 0, baseDamage = 0;
-    /// Fractions: 0.2 adds a fifth.
-    float damageBonus = 0, hpBonus = 0;
+    /// A fraction: 0.2 adds a fifth.
+    float damageBonus = 0;
     float barrire = 0;
     /// The kind's upgrade level, which unlocks its skills.
     int level = 0;

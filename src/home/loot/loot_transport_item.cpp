@@ -13,6 +13,10 @@
 
 namespace game {
 
+namespace {
+constexpr float kDoubleTapSeconds = 0.4f;
+}
+
 void LootTransportItem::FirstFrame() {
     btOpen->onClick.Add(*this, &LootTransportItem::OnClickOpen);
     btBgOpen->onClick.Add(*this, &LootTransportItem::OnClickOpen);
@@ -73,11 +77,13 @@ void LootTransportItem::ShowCart(bool arrived) {
 }
 
 void LootTransportItem::OnClickTransport() {
-    if (LootSlots::All().GetNumberHorseRemain() > 0) LootSlots::StartTransport(index_);
+    if (LootSlots::All().GetNumberHorseRemain() <= 0) return;
+    justSetOff_ = After(*this, kDoubleTapSeconds, [] {});
+    LootSlots::StartTransport(index_);
 }
 
 void LootTransportItem::OnClickSkip() {
-    if (lootPack_) LootSlots::ArriveForGems(index_, lootPack_->gemToSkip);
+    if (lootPack_ && !justSetOff_.IsPending()) LootSlots::ArriveForGems(index_, lootPack_->gemToSkip);
 }
 
 void LootTransportItem::OnClickOpen() {

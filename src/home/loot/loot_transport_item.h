@@ -40,6 +40,8 @@ private:
     int index_ = 0;
     const LootPack* lootPack_ = nullptr;
     LootCountdown countdown_;
+    /// The skip button takes the transport button's place, and a double tap on that one must not spend gems.
+    Timer justSetOff_;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "home/loot/reward_item_box.h"
 
 #include "data/rewards/reward_tables.h"
+#include "engine/render/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -51,6 +52,8 @@ void RewardItemBox::OnClickOK() {
         for (const auto& share : shares) share.Grant();
     });
     ClosePopup();
+    // The fight button lies behind OK, and the second half of a double tap is not meant for it.
+    canvasGroup->blocksTouches = true;
 }
 
 void RewardItemBox::OnClickX2() {

@@ -13,6 +13,9 @@ using Constant::LootStage;
 
 void UIBoxesInfo::ShowInfo(const UIBoxInfoParam& param) {
     node().SetActive(true);
+    StopAllRoutines();
+    KillTweens(*canvasGroup);
+    canvasGroup->alpha = 1;
     UIManager::Instance().panelOnBack = {*this, &UIBoxesInfo::OnBack};
     onClickEvent_ = param.OnClickButton;
     txtBoxName->SetText(param.boxName);
@@ -28,7 +31,12 @@ void UIBoxesInfo::ShowInfo(const UIBoxInfoParam& param) {
 void UIBoxesInfo::Hide() {
     onClickEvent_ = {};
     UIManager::Instance().panelOnBack = {};
-    KillTweens(imgIcon->node());
+    StartRoutine(FadeOut());
+}
+
+// Meanwhile it keeps the second half of a double tap from the fight button behind it.
+Routine UIBoxesInfo::FadeOut() {
+    co_await Fade(canvasGroup, 0, 0.25f);
     node().SetActive(false);
 }
 
@@ -41,6 +49,7 @@ void UIBoxesInfo::OnBack() {
 }
 
 Routine UIBoxesInfo::DropChest() {
+    KillTweens(imgIcon->node());
     imgIcon->node().position = {0, 400};
     co_await MoveYTo(imgIcon->node(), 0, 0.25f).Delay(0.2f).Ease(Ease::OutBounce);
     PunchScale(imgIcon->node(), Vec2{0.2f}, 0.2f);

@@ -19,7 +19,7 @@ class UIBoxesInfo final : public Component {
 public:
     Ref<Image> imgIcon;
     Ref<Label> txtBoxName, txtGemOpen, txtButton;
-    Ref<CanvasGroup> buttonStartCooldown, buttonOpenNow;
+    Ref<CanvasGroup> canvasGroup, buttonStartCooldown, buttonOpenNow;
 
     void ShowInfo(const UIBoxInfoParam& param);
     void Hide();
@@ -31,6 +31,7 @@ public:
 
 private:
     Routine DropChest();
+    Routine FadeOut();
     void Act();
     void OnBack();
 

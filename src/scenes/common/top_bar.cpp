@@ -17,6 +17,7 @@ Node& BuildExperience(Node& bar) {
     auto& exp = group.Add<TextExpTop>();
     exp.expBar = kit::Bar(group, "expBar", {34, 0, 250, 54}, kit::Palette::Sky);
     exp.txtAmount = kit::BarLabel(exp.expBar, "txtAmount");
+    exp.txtAmount->fontSize = 36;
     kit::Place(exp.txtAmount->node(), kit::Fill(30, 0, 10, 0));
     exp.txtLevel = kit::Badge(group, "txtLevel", {-120, 0, 104, 104});
     return *exp.txtLevel->node().parent();

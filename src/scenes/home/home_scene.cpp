@@ -23,10 +23,10 @@ void BuildFeatures(HomeLayout& home) {
     BuildLoot(home);
 }
 
-void BuildMenu(Node& corner, Node& canvas, MainHomeScene& scene) {
+void BuildMenu(Node& corner, MainHomeScene& scene) {
     scene.btMenu = kit::IconButton(corner, "btMenu", {0, 0, 112, 112}, kit::Tone::Blue, "icons/menu");
-    scene.btSettings = kit::Button(canvas, "btSettings", {-204, -kTopBarHeight - 70, 380, 120, Anchor::TopRight},
-                                   kit::Tone::Blue, "lb_settings", "icons/settings");
+    scene.btSettings = kit::CardButton(corner, "btSettings", {0, -146, 148, 148}, "ui/panel-wood");
+    kit::Picture(*scene.btSettings->face, "icon", {0, 4, 92, 92}, "icons/settings");
     scene.btSettings->node().SetActive(false);
 }
 
@@ -60,7 +60,7 @@ void BuildHomeScene(Node& root) {
     TabViewController& tabs = BuildTabBar(canvas, pager);
 
     const TopBar topBar = BuildTopBar(root);
-    BuildMenu(topBar.corner, *topBar.bar.parent(), scene);
+    BuildMenu(topBar.corner, scene);
     BuildRewardFlights(root, topBar).lootTarget =
         tabs.listElement.at(static_cast<int>(PageType::Loot))->choiseTab_Btn->face;
     BuildHomeTutorial(root);

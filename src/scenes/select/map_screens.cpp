@@ -42,7 +42,7 @@ void BuildMapItem(Node& root) {
     item.imgMapGray = kit::Picture(island, "imgMapGray", kit::Fill(), {}, Color::Hex(0xB8B8C8));
     item.imgMapGray->grey = 1;
     Node& lock = kit::Picture(item.imgMapGray->node(), "lock", {0, 30, 190, 190}, "icons/lock").node();
-    kit::Label(lock, "hint", {0, -56, 620, 110, Anchor::Bottom}, kit::Text::Outlined, "lb_select_locked");
+    kit::Label(lock, "hint", {0, -56, 480, 110, Anchor::Bottom}, kit::Text::Outlined, "lb_select_locked");
 
     Node& strip = kit::Panel(root, "progress", {0, -312, 960, 104}, kit::Surface::Glass);
     kit::Label(strip, "stageTitle", {96, 0, 140, 56, Anchor::Left}, kit::Text::Outlined, "lb_select_stage",

@@ -75,11 +75,13 @@ void BuildSelectScene(Node& root) {
     Node& row = kit::Row(bar, "row", kit::BottomStrip(kTabSize.y), 12);
     AddTab(tabs, row, "tabCommander", commander, "icons/crown", "lb_select_commander");
     AddTab(tabs, row, "tabMaps", maps, "icons/map", "lb_select_maps");
-    Node& soldiersTab = AddTab(tabs, row, "tabSoldiers", soldiers, "icons/heroes", "lb_select_soldiers");
+    Node& soldiersTab = AddTab(tabs, row, "tabSoldiers", soldiers, "icons/heroes", "lb_heroes");
     soldiers.notify = BuildNotify(soldiersTab, "notify", {-70, -30});
 
     const TopBar topBar = BuildTopBar(root);
-    maps.btnHome = kit::IconButton(topBar.corner, "btnHome", kit::Fill(), kit::Tone::Blue, "icons/home");
+    maps.btnHome = kit::IconButton(topBar.corner, "btnHome", {0, 0, 112, 112}, kit::Tone::Blue, "icons/home");
+    // The shop is at home.
+    topBar.bar.Find("btGoToShop")->SetActive(false);
     BuildRewardFlights(root, topBar);
     BuildRewardPopups(root);
 }

@@ -103,7 +103,7 @@ PopupSelectHero& BuildTeamPopup(Node& parent) {
     Node& well = kit::Panel(dialog.body, "well", kit::TopStrip(836, 328), kit::Surface::Inset);
     BuildHeroRows<HeroGroup>(well, {0, 0}, kTeamCard, popup);
     popup.btnFight =
-        kit::Button(dialog.body, "btnFight", {0, 92, 480, 150, Anchor::Bottom}, kit::Tone::Yellow, "lb_army_fight");
+        kit::Button(dialog.body, "btnFight", {0, 92, 480, 150, Anchor::Bottom}, kit::Tone::Yellow, "lb_fight");
     return popup;
 }
 

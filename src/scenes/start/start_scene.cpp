@@ -8,8 +8,10 @@
 #include "data/data_manager.h"
 #include "scenes/battle/battle_interface.h"
 #include "scenes/battle/battle_scene.h"
+#include "scenes/battle/units/unit_templates.h"
 #include "scenes/common/service_overlays.h"
 #include "scenes/kit/kit.h"
+#include "scenes/select/select_scene.h"
 #include "services/social_mgr.h"
 
 namespace game {
@@ -17,8 +19,10 @@ namespace game {
 namespace {
 
 void FillTemplates(ObjectManager& objects) {
+    AddArmyTemplates(objects);
     AddBoardTemplates(objects);
     AddBattleInterfaceTemplates(objects);
+    AddUnitTemplates(objects);
 }
 
 void BuildProgress(Node& screen, LoadingMgr& loading) {

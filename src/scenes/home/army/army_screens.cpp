@@ -28,6 +28,15 @@ Screen& AddScreen(kit::ScreenParts& parts, ScreenType type) {
     return screen;
 }
 
+/// Greys a button without greying its labels, so that a price can still turn red.
+GreyOut& GreyBehindLabels(const Button& button) {
+    Image& background = kit::BackgroundOf(button);
+    Node& plate = kit::Picture(*button.face, "plate", kit::Fill(), background.picture()->name).node();
+    plate.SetSiblingIndex(0);
+    background.SetPicture({});
+    return plate.Add<GreyOut>();
+}
+
 void BuildHeroCard(Node& root) {
     auto& item = root.Add<UIHeroItem>();
     const CardParts parts = BuildSoldierCard(item, kHeroCard, CardFoot::ExpBar);
@@ -41,6 +50,7 @@ void BuildLineUpCard(Node& root) {
     auto& item = root.Add<UIheroSelectedItem>();
     const CardParts parts = BuildSoldierCard(item, kLineUpCard, CardFoot::Level);
     parts.cover.node().SetActive(false);
+    kit::Label(item.objLock, "locked", {0, -118, 124, 42}, kit::Text::Caption, "lb_army_locked");
     item.effUnclockCards = {parts.grey};
 
     auto& unselect = kit::TapArea(parts.face, "objSelect");
@@ -60,7 +70,7 @@ UIHeroSlot& BuildLineUpSlot(Node& row, int number) {
     slot.objHero = hero.Add<CanvasGroup>();
     slot.objHero->SetShown(false);
     slot.imgBox = kit::Picture(hero, "imgBox", kit::Fill());
-    slot.animAvt = kit::Figure(hero, "animAvt", {0, 104, Anchor::Bottom}, 1.1f);
+    slot.animAvt = kit::Figure(hero, "animAvt", {-4, 100, Anchor::Bottom}, 1.22f);
 
     Node& info = kit::Group(hero, "objInfo");
     slot.objInfo = info.Add<CanvasGroup>();
@@ -99,14 +109,14 @@ void BuildArmy(HomeLayout& home) {
 
 void BuildHeroScreen(HomeLayout& home) {
     auto parts =
-        kit::Screen(home.screens, "UIHeroManager", "lb_army_heroes", {.back = "btnClose", .topInset = kTopBarHeight});
+        kit::Screen(home.screens, "UIHeroManager", "lb_heroes", {.back = "btnClose", .topInset = kTopBarHeight});
     auto& screen = AddScreen<UIHeroManager>(parts, ScreenType::ui_heroes);
     screen.btnClose->onClick.Add(screen, &UIHeroManager::OnClick_Close);
     screen.tmpNumber = kit::Counter(parts.header, "tmpNumber", {-150, 10, 220, 64, Anchor::Right}, "icons/heroes");
 
     BuildSoldierDetails(kit::Group(parts.body, "upper", kit::Fill(0, 0, 0, kRosterHeight)), screen);
     screen.btnMax->onClick.Add(screen, &UIHeroManager::OnBtnMaxClick);
-    screen.greyButtonUpgrade = kit::BackgroundOf(screen.btnUpGrade).node().Add<GreyOut>();
+    screen.greyButtonUpgrade = GreyBehindLabels(screen.btnUpGrade);
     Node& figure = screen.anim->node();
     const Vec2 fullSize = std::exchange(figure.scale, figure.scale * 0.7f);
     screen.tweenHeroChanges = {ScaleTo(figure, fullSize, 0.3f).Ease(Ease::OutBack).Replayable()};
@@ -122,7 +132,7 @@ void BuildHeroScreen(HomeLayout& home) {
 
 UIHeroSelected& BuildLineUpScreen(HomeLayout& home) {
     auto parts =
-        kit::Screen(home.screens, "UIHeroSelected", "lb_army_team", {.back = "btnClose", .topInset = kTopBarHeight});
+        kit::Screen(home.screens, "UIHeroSelected", "lb_tab_team", {.back = "btnClose", .topInset = kTopBarHeight});
     auto& screen = AddScreen<UIHeroSelected>(parts, ScreenType::ui_heroes_selected);
 
     Node& upper = kit::Group(parts.body, "upper", kit::Fill(0, 0, 0, kLineUpRosterHeight));
@@ -144,16 +154,16 @@ void BuildTeamBoard(Node& page, UIHeroSelected& lineUpScreen) {
     kit::Picture(root, "camp", {}, "home/camp");
     kit::Ribbon(root, "title", {0, -100, Anchor::Top}, "lb_army_your_team");
 
-    for (const Vec2 feet : {Vec2{-230, 130}, Vec2{230, 130}, Vec2{-230, -320}, Vec2{230, -320}})
+    for (const Vec2 feet : {Vec2{-230, 70}, Vec2{230, 70}, Vec2{-230, -370}, Vec2{230, -370}})
         board.slotList.emplace_back(BuildBoardSlot(root, feet));
 
     Node& buttons = kit::Row(root, "buttons", {0, 130, Anchor::Bottom}, 24);
     const kit::Box side{0, 0, 270, 136};
     board.editBoardButton = kit::Button(buttons, "editBoardButton", side, kit::Tone::Blue, "lb_army_edit");
     board.editBoardButton->onClick.Add(board, &UIHeroBoard::OnClick_EditHero);
-    kit::Button(buttons, "btnBoardFight", {0, 0, 400, 160}, kit::Tone::Yellow, "lb_army_fight")
+    kit::Button(buttons, "btnBoardFight", {0, 0, 400, 160}, kit::Tone::Yellow, "lb_fight")
         .onClick.Add(board, &UIHeroBoard::OnClick_Fight);
-    kit::Button(buttons, "btnHeroBoard", side, kit::Tone::Blue, "lb_army_heroes")
+    kit::Button(buttons, "btnHeroBoard", side, kit::Tone::Blue, "lb_heroes")
         .onClick.Add(board, &UIHeroBoard::OnClick_HeroBoard);
 }
 

@@ -10,8 +10,8 @@ namespace game {
 namespace {
 
 constexpr int kLands = 5, kRows = 7, kOwnLand = kLands / 2, kOwnRow = kRows / 2;
-constexpr float kStep = 28;
-constexpr Vec2 kCell{25};
+constexpr float kStep = 24;
+constexpr Vec2 kCell{21};
 
 CharacterRangeInfo RangeOf(const SoliderConfigData& soldier) {
     const Reach reach = ReachOf(soldier.index, soldier.range);
@@ -37,7 +37,7 @@ CharacterRange& BuildRangePreview(Node& parent, const kit::Box& box) {
             kit::Picture(column, "cell", {Vec2(0, row - kOwnRow) * kStep, kCell}, "ui/white", kWhite.WithAlpha(0.14f));
         range.landList.emplace_back(column);
     }
-    range.tfCenter = kit::Picture(board, "tfCenter", {Vec2{0}, Vec2{32}}, "ui/badge-gold").node();
+    range.tfCenter = kit::Picture(board, "tfCenter", {Vec2{0}, Vec2{28}}, "ui/badge-gold").node();
     for (const auto& soldier : Table<SoliderConfig>().dataArray)
         range.characterRangeInfoList.push_back(RangeOf(soldier));
     return range;

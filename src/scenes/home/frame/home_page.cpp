@@ -28,15 +28,15 @@ void BuildSky(Node& page) {
 }
 
 void BuildSegment(Node& root) {
-    root.size = {42, 30};
-    root.Add<Image>("ui/bar-fill").color = kit::Palette::Gold;
+    root.size = {42, 34};
+    root.Add<Image>("ui/bar-fill");
 }
 
 void BuildLock(Node& island, UIMapItem& card) {
     Node& lock = kit::Group(island, "objLocked");
     card.objLocked = lock;
-    card.imgMapLock = kit::Picture(lock, "imgMapLock", kit::Fill(), {}, Color::Hex(0x77739A));
-    card.imgMapLock->grey = 1;
+    card.imgMapLock = kit::Picture(lock, "imgMapLock", kit::Fill(), {}, Color::Hex(0x8F8AC0));
+    card.imgMapLock->grey = 0.75f;
     card.imageUnlockEff = {card.imgMapLock, kit::Picture(lock, "padlock", {0, 30, 190, 190}, "icons/lock")};
 
     Node& hint = kit::Panel(lock, "lockHint", {0, -140, 560, 124}, kit::Surface::Glass);

@@ -33,7 +33,7 @@ void BuildTextBox(Node& canvas, UITutorialManager& tutorial) {
     kit::Figure(box, "Guide", {110, -10, Anchor::BottomLeft}, 1.7f, "fighter", "3");
 
     tutorial.txtTextOfTuto =
-        kit::Label(bubble, "txtTextOfTuto", kit::Fill(140, 28, 56, 36), kit::Text::Body, {}, Anchor::Left);
+        kit::Label(bubble, "txtTextOfTuto", kit::Fill(164, 28, 56, 36), kit::Text::Body, {}, Anchor::Left);
     tutorial.txtTextOfTuto->fontSize = 42;
 
     Node& arrow =
@@ -47,6 +47,7 @@ void BuildTextBox(Node& canvas, UITutorialManager& tutorial) {
 Node& BuildHand(Node& parent) {
     Node& hand = parent.AddChild("transHand");
     hand.Add<Canvas>(kit::Order::TutorialTop);
+    kit::Pulse(kit::Picture(hand, "ring", {0, 0, 110, 110}, "effects/ring", kWhite.WithAlpha(0.8f)).node(), 0.2f, 0.8f);
     kit::Bob(kit::Picture(hand, "hand", {58, -84}, "icons/hand").node(), 14, 0.8f);
     return hand;
 }

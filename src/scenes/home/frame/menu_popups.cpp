@@ -65,10 +65,10 @@ LanguagePanel& BuildLanguagePanel(Node& parent) {
 /// These four lead nowhere yet.
 void BuildLinks(Node& body) {
     Node& grid = kit::Grid(body, "Links", {0, 170, 700, 200, Anchor::Bottom}, 2, {330, 96}, {24, 8});
-    grid.Add<CanvasGroup>().alpha = 0.55f;
+    grid.Add<CanvasGroup>().alpha = 0.7f;
     for (const auto& [name, text] : {std::pair{"btCredit", "lb_credits"},
                                      {"btCoupon", "lb_coupon"},
-                                     {"btSupport", "lb_support"},
+                                     {"btSupport", "lb_help_desk"},
                                      {"btTerm", "lb_terms"}}) {
         auto& button = kit::Button(grid, name, {0, 0, 330, 96}, kit::Tone::Grey, text);
         kit::LabelOf(button).fontSize = 32;

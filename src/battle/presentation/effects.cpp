@@ -1,0 +1,33 @@
+#include "battle/presentation/effects.h"
+
+#include "app/pooling/object_manager.h"
+#include "battle/game_manager.h"
+#include "engine/world/skeleton.h"
+
+namespace game {
+
+void EffectBase::Enabled() {
+    if (skeleton) skeleton->Play("play", duration > 0 ? Playback::Once : Playback::Loop);
+    if (duration > 0) After(*this, duration, [this] { Stop(); });
+}
+
+void EffectBase::Stop() {
+    if (allowDestroy) return node().Destroy();
+    ObjectManager::DesTroysGameOject(node());
+}
+
+void EffectDie::SetMaterial(Color material) {
+    skeleton->color = material;
+}
+
+EffectBase* PlayEffect(EffectType type, Vec2 position) {
+    auto* effect = ObjectManager::Instance().SpawnEffect(type, GameManager::Instance().gameLocation->effectLocation);
+    if (effect) effect->node().SetWorldPosition(position);
+    return effect;
+}
+
+void PlayHitEffect(EffectType type, Vec2 unitPosition) {
+    PlayEffect(type, unitPosition + Vec2{0, 0.2f});
+}
+
+}  // namespace game
