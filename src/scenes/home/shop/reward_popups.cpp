@@ -47,7 +47,8 @@ LoginItem& BuildDay(Node& body, int day, const kit::Box& box, const char* backgr
         item.tmpList.emplace_back(kit::Label(icon.node(), "Amount", {0, -92, 210, 56}, Text::Number));
     }
 
-    item.claim = kit::Picture(card, "claim", kit::Fill(6, 6, 6, 12), "ui/rounded", kit::Palette::Ink.WithAlpha(0.5f)).node();
+    item.claim =
+        kit::Picture(card, "claim", kit::Fill(6, 6, 6, 12), "ui/rounded", kit::Palette::Ink.WithAlpha(0.5f)).node();
     kit::Picture(*item.claim, "Check", {0, 0, 130, 130}, "icons/check");
     return item;
 }
@@ -81,7 +82,8 @@ void BuildDailyLogin(Node& root) {
 
     popup.txtNextIn = kit::Label(body, "txtNextIn", {0, -504, 760, 80}, Text::Heading);
     popup.claimObj = kit::Row(body, "claimObj", {0, -504, 850, 136}, 24);
-    popup.btnClaimButton = kit::Button(*popup.claimObj, "btnClaimButton", {0, 0, 380, 136}, kit::Tone::Green, "lb_claim");
+    popup.btnClaimButton =
+        kit::Button(*popup.claimObj, "btnClaimButton", {0, 0, 380, 136}, kit::Tone::Green, "lb_claim");
     popup.btnClaimX2Rw = kit::Button(*popup.claimObj, "btnClaimX2Rw", {0, 0, 440, 136}, kit::Tone::Yellow,
                                      "lb_login_double", "icons/video");
     popup.claimDoubleObj = popup.btnClaimX2Rw->node();
