@@ -89,7 +89,7 @@ void BuildProgress(Node& body, HousePopup& popup) {
     popup.btnSkip =
         kit::PriceButton(view, "btnSkip", {0, -20, 420, 150}, kit::Tone::Blue, "lb_building_skip", "icons/gem");
     popup.skipValue = kit::LabelOf(popup.btnSkip);
-    kit::Label(view, "txtAway", {0, -200, 700, 130}, Text::Body, "lb_building_away");
+    kit::Label(view, "txtAway", {0, -200, 560, 130}, Text::Body, "lb_building_away");
 }
 
 void BuildLastLevel(Node& body, HousePopup& popup) {

@@ -66,10 +66,10 @@ void BuildConstruction(Node& lot, House& house, const Site& site) {
 }
 
 void BuildNamePlate(Node& lot, House& house, const BuildingTable& table) {
-    Node& plate = kit::Panel(lot, "NamePlate", {0, -68, 290, 60}, kit::Surface::Pill);
-    auto& name = kit::Label(plate, "txtName", kit::Fill(30, 4, 20, 6), kit::Text::Caption, table.buildingInfo.Name);
+    Node& plate = kit::Panel(lot, "NamePlate", {12, -68, 280, 60}, kit::Surface::Pill);
+    auto& name = kit::Label(plate, "txtName", kit::Fill(36, 4, 16, 6), kit::Text::Caption, table.buildingInfo.Name);
     name.wrap = false;
-    house.txtLevel = kit::Badge(plate, "txtLevel", {-2, 0, 68, 68, Anchor::Left});
+    house.txtLevel = kit::Badge(plate, "txtLevel", {2, 0, 64, 64, Anchor::Left});
     house.iconLevel = house.txtLevel->node().parent();
     house.iconLevel->SetActive(false);
 }
