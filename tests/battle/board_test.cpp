@@ -162,6 +162,14 @@ TEST_F(BoardTest, TheNextWaveWaitsForOneClaim) {
                                     "STAGE_SUCCESS 0", "WAVE_COMPLETE 1"));
 }
 
+TEST_F(BoardTest, AnOfferedTileIsClaimedEvenUnderASoldier) {
+    Begin({kLoneEnemy, kLoneEnemy});
+    Solider::Summon(CharacterType::Fighter, At(4, 1), 100, 10, 1);
+    ClearWave();
+    Do("tap tile:4,1");
+    EXPECT_TRUE(At(4, 1).isGround);
+}
+
 TEST_F(BoardTest, WithNothingLeftToClaimTheNextWaveCanStillBeCalled) {
     Begin({kLoneEnemy, kLoneEnemy});
     for (int cell = 0; cell < 25; ++cell) Battle().landManager->CreateGround(cell % 5, cell / 5);

@@ -13,13 +13,12 @@ constexpr float kFadeSeconds = 0.5f, kShadeAlpha = 0.75f, kCloseDelay = 0.1f;
 /// In world units.
 constexpr Vec2 kWindowSize{1.2f};
 /// From the subject to the near edge of the box, in canvas units. Below the subject there is room for the hand too.
-constexpr float kGapAbove = 150, kGapBelow = 230;
+constexpr float kGapAbove = 196, kGapBelow = 230;
 
 }  // namespace
 
 void PopupLongGuild::SetUp(const std::vector<std::string>& textList, Vec2 localPosition, Callback<> onCloseEvent) {
-    KillTweens(*imgBackground);
-    imgBackground->color.a = 0;
+    Undim();
     Fade(imgBackground, kShadeAlpha, kFadeSeconds);
     imgBackground->window.reset();
     objSpotlight->SetActive(false);
@@ -37,6 +36,11 @@ void PopupLongGuild::SetSubject(Vec2 worldPoint) {
     imgBackground->window = Rect::Around(worldPoint, kWindowSize);
     objSpotlight->SetActive(true);
     LateFrame();
+}
+
+void PopupLongGuild::Undim() {
+    KillTweens(*imgBackground);
+    imgBackground->color.a = 0;
 }
 
 void PopupLongGuild::LateFrame() {

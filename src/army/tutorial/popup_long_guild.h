@@ -23,6 +23,8 @@ public:
     void SetUp(const std::vector<std::string>& textList, Vec2 localPosition, Callback<> onCloseEvent = {});
     /// Until the next SetUp, lights a square around that world point, and moves the box off it.
     void SetSubject(Vec2 worldPoint);
+    /// Until the next SetUp, leaves the screen undimmed, for a popup that dims it already.
+    void Undim();
     void SetString(std::string content);
     void OnClick_Next();
     void Close();

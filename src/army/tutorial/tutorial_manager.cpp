@@ -242,6 +242,7 @@ void TutorialManager::OnExarchSelected() {
                                       btnClosePopupExarch->onClick.Add(*this,
                                                                        &TutorialManager::OnBtnClosePopupExarchClick);
                                   }});
+    displayText->Undim();
     Report(37);
 }
 
@@ -317,6 +318,7 @@ Routine TutorialManager::ShowEnding(int part) {
         Say({25, 26}, {0, -250});
         LogEvent(14);
     }
+    displayText->Undim();
 }
 
 void TutorialManager::ListenOnce(const char* eventKey, void (TutorialManager::*step)()) {

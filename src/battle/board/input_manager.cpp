@@ -131,10 +131,10 @@ void InputManager::OnSelect() {
     if (auto* card = pressedCard_ ? pressedCard_.get() : CardAt(point)) return PickUpCard(*card);
     if (Touches::IsPointerOverInterface()) return;
 
-    // Whoever stands on the tile comes before a neighbour who leans into it.
     Tile* tile = TileUnderFinger();
-    if (tile && tile->user) return PickUpUnit(tile->user);
     if (tile && tile->allowSelect && !tile->isGround) return Claim(*tile);
+    // Whoever stands on the tile comes before a neighbour who leans into it.
+    if (tile && tile->user) return PickUpUnit(tile->user);
     if (auto* unit = UnitAt(point)) PickUpUnit(*unit);
 }
 

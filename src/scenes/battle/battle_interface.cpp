@@ -142,8 +142,8 @@ Node& BuildSellArea(Node& tray, ScreenInGame& hud) {
     region.tag = Solider::kSellRegionTag;
     region.Add<BoxCollider>(kSize * 0.5f);
 
-    // Well above the area, where neither the finger nor the soldier hides it.
-    Node& bubble = kit::Picture(tray, "objSell", {404, 220, 240, 110}, "ui/speech").node();
+    // Above the area, where neither the finger nor the soldier hides it.
+    Node& bubble = kit::Picture(tray, "objSell", {404, 112, 240, 110}, "ui/speech").node();
     bubble.Add<Canvas>(kBannerOrder);
     kit::Picture(bubble, "tail", {20, -14, Anchor::Bottom}, "ui/speech-tail");
     hud.tmpPrize = kit::Stat(bubble, "tmpPrize", {10, 4, 180, 66}, "icons/food");

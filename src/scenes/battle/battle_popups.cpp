@@ -42,7 +42,7 @@ Label& AddAmount(Node& panel, std::string name) {
 }
 
 void BuildRewards(Node& root, PopupResult& popup) {
-    popup.tfReward = kit::Group(root, "tfReward", {0, -20});
+    popup.tfReward = kit::Group(root, "tfReward", {0, 80});
 
     popup.tfRewardGold = AddRewardPanel(popup.tfReward, "tfRewardGold");
     kit::Picture(popup.tfRewardGold, "icon", {-100, -30, 130, 130}, "icons/gold");
@@ -78,7 +78,7 @@ PopupResult& BuildResultPopup(Node& canvas) {
     popup.canvasGroup = root.Add<CanvasGroup>();
     popup.imgCover = kit::Dimmer(root, "imgCover");
 
-    Node& banner = kit::Group(root, "Banner", {0, 440});
+    Node& banner = kit::Group(root, "Banner", {0, 490});
     popup.objCelebration = kit::Group(banner, "objCelebration", {0, 30});
     kit::Rays(popup.objCelebration, {0, 0, 1000, 1000});
     kit::Sparkles(popup.objCelebration, {0, 0, 900, 600});
@@ -94,7 +94,7 @@ PopupResult& BuildResultPopup(Node& canvas) {
 
     BuildRewards(root, popup);
     popup.txtTouchToContinue =
-        kit::Label(root, "txtTouchToContinue", {0, -620, 900, 70}, Text::Outlined, "lb_tap_to_continue");
+        kit::Label(root, "txtTouchToContinue", {0, -270, 900, 70}, Text::Outlined, "lb_tap_to_continue");
     kit::Pulse(popup.txtTouchToContinue->node(), 0.04f);
     popup.btnConinute = kit::TapArea(root, "btnConinute");
     root.SetActive(false);

@@ -27,6 +27,8 @@ namespace {
 constexpr int kStartingFood = 60;
 /// What is held passes over the tray and under the popups.
 constexpr int kHeldOrder = kit::Order::Hud + 50;
+/// Over the units and their badges.
+constexpr int kMergeArrowOrder = 25;
 /// Fast enough to be under the finger in every frame.
 constexpr float kDragSpeed = 1000;
 
@@ -53,6 +55,9 @@ void BuildTile(Node& root) {
     kit::Pulse(tile.objSelect->node(), 0.035f);
     tile.objMergeMark = AddHighlight(root, "objMergeMark", "battle/merge-mark");
     kit::Pulse(tile.objMergeMark->node(), 0.05f, 0.7f);
+    Node& arrow = tile.objMergeMark->node().AddChild("arrow", {-0.3f, 0.3f});
+    arrow.Add<Sprite>("battle/merge-arrow", kMergeArrowOrder);
+    kit::Bob(arrow, 0.04f, 0.7f);
 }
 
 CameraShake& BuildCamera(Node& root) {

@@ -8,6 +8,7 @@
 #include "data/data_manager.h"
 #include "scenes/battle/battle_interface.h"
 #include "scenes/battle/battle_scene.h"
+#include "scenes/battle/units/unit_templates.h"
 #include "scenes/common/service_overlays.h"
 #include "scenes/kit/kit.h"
 #include "scenes/select/select_scene.h"
@@ -21,6 +22,7 @@ void FillTemplates(ObjectManager& objects) {
     AddArmyTemplates(objects);
     AddBoardTemplates(objects);
     AddBattleInterfaceTemplates(objects);
+    AddUnitTemplates(objects);
 }
 
 void BuildProgress(Node& screen, LoadingMgr& loading) {

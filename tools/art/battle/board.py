@@ -55,10 +55,12 @@ def target():
 
 
 def merge_mark():
-    arrow = path("M0 -17L16 0H7V14H-7V0H-16Z", WHITE, 3.5)
     return [square(72, GOLD.base, opacity=0.45), square(71, "none", 13), square(71, "none", 7, stroke=GOLD.base),
-            put([circle(0, 0, 25, GREEN.base, 4), arrow], 49, -49), put(sparkle(14), -48, -48),
-            put(sparkle(10), 52, 48)]
+            put(sparkle(14), -48, -48), put(sparkle(10), 52, 48)]
+
+
+def merge_arrow():
+    return [circle(0, 0, 27, GREEN.base, 4), path("M0 -18L17 0H7V15H-7V0H-17Z", WHITE, 3.5)]
 
 
 def base(tone):
@@ -74,6 +76,7 @@ def make():
     }
     for name, shapes in cells.items():
         save(f"battle/{name}", CELL, shapes)
+    save("battle/merge-arrow", centred(64, 64), merge_arrow())
     save("battle/base-soldier", BASE, base(BLUE))
     save("battle/base-enemy", BASE, base(RED))
     save("battle/base-shadow", BASE, ellipse(0, 0, 66, 27, INK, 0, opacity=0.14), shadow(0, 0, 56, 21))

@@ -32,6 +32,8 @@ namespace {
 /// Real seconds between two looks at the screen, and until the bot gives up.
 constexpr double kReactionTime = 0.25, kPatience = 1800;
 constexpr float kFastSpeed = 2;
+/// Real seconds in which no enemy comes or goes, after which neither side is going to win the exchange.
+constexpr double kDeadlock = 60;
 /// The food skill is kept until the storage has room for this much.
 constexpr int kRoomForSupplies = 25;
 /// One supporter for every so many soldiers.
@@ -77,6 +79,7 @@ public:
     void Act() {
         if (FollowTutorial() || Touches::HitTest(Vec2{0})) return;
         if (ClaimTile() || SpeedUp() || CallSupplies() || MergeForTutorial()) return;
+        if (IsDeadlocked()) return StandAside();
         if (!Recruit() && !Regroup()) Press(hud_.btnStart);
     }
 
@@ -203,8 +206,23 @@ private:
     bool SellOutdated() {
         const auto soldiers = Weakest();
         if (soldiers.empty() || soldiers.front()->mergeLevel >= stage_.GetSoliderLevelMerge()) return false;
-        const auto areas = Scenes::FindAllWithTag("Sell");
-        return !areas.empty() && Drag(soldiers.front()->tile->Position(), areas.front()->WorldRect().centre());
+        return Sell(*soldiers.front());
+    }
+
+    bool Sell(const Solider& soldier) {
+        const auto area = FindTarget("SellArea");
+        return area && Drag(soldier.tile->Position(), *area);
+    }
+
+    bool IsDeadlocked() {
+        const std::size_t enemies = stage_.GetEnemyList().size();
+        if (std::exchange(enemiesSeen_, enemies) != enemies || enemies == 0) lastChange_ = device_.SecondsRun();
+        return device_.SecondsRun() - lastChange_ > kDeadlock;
+    }
+
+    /// Lets the enemies through to the exarch, for better or worse.
+    void StandAside() {
+        if (!army_.soliderList.empty()) Sell(army_.soliderList.front());
     }
 
     bool Regroup() {
@@ -234,6 +252,8 @@ private:
     const SoliderManager& army_ = battle_.soliderManager;
     const ScreenInGame& hud_ = GUIManager::Instance().screenInGame;
     const std::vector<BuySoliderItem*> cards_ = Scenes::FindAll<BuySoliderItem>();
+    std::size_t enemiesSeen_ = 0;
+    double lastChange_ = 0;
 };
 
 }  // namespace

@@ -13,6 +13,16 @@ namespace game {
 namespace {
 
 constexpr float kCardRim = 14, kCardFoot = 60;
+constexpr float kBenchHeight = 284, kLowestStage = 550;
+
+/// Enlarges the figure as far as a tall screen leaves it room.
+class GrowWithStage final : public Component {
+public:
+    void LateFrame() override {
+        const float room = node().parent()->LocalRect().size().y / kLowestStage;
+        node().scale = Vec2{std::clamp(room, 1.f, 1.35f)};
+    }
+};
 
 ParticleStyle RisingArrows() {
     return {.picture = "icons/arrow-up",
@@ -27,8 +37,9 @@ ParticleStyle RisingArrows() {
 
 void BuildStage(Node& stage, SoldierDetails& details) {
     constexpr Vec2 kFeet{0, -128};
-    kit::Rays(stage, {0, 10, 560, 560}, kWhite.WithAlpha(0.4f));
-    details.anim = BuildStandingFigure(stage, "anim", kFeet, 1.55f);
+    Node& centre = stage.AddChild("centre").Add<GrowWithStage>().node();
+    kit::Rays(centre, {0, 10, 560, 560}, kWhite.WithAlpha(0.4f));
+    details.anim = BuildStandingFigure(centre, "anim", kFeet, 1.55f);
     details.tmpName = kit::Ribbon(stage, "tmpName", {0, -52, 500, 116, Anchor::Top}, {}, "ui/ribbon-gold");
 
     Node& level = kit::Panel(stage, "level", {-176, 36, 150, 60, Anchor::Bottom}, kit::Surface::Pill);
@@ -39,8 +50,8 @@ void BuildStage(Node& stage, SoldierDetails& details) {
     details.tmpExp = kit::BarLabel(bar, "tmpExp");
     kit::Picture(bar.node(), "icon", {-8, 2, 72, 72, Anchor::Left}, "icons/soldier-exp");
 
-    details.fxSoldierUp = kit::Emitter(stage, "fxSoldierUp", kFeet + Vec2{0, 130}, kit::Burst::Stars());
-    details.fxLevelUp = kit::Emitter(stage, "fxLevelUp", kFeet, RisingArrows());
+    details.fxSoldierUp = kit::Emitter(centre, "fxSoldierUp", kFeet + Vec2{0, 130}, kit::Burst::Stars());
+    details.fxLevelUp = kit::Emitter(centre, "fxLevelUp", kFeet, RisingArrows());
 }
 
 void BuildStats(Node& sheet, SoldierDetails& details) {
@@ -48,12 +59,17 @@ void BuildStats(Node& sheet, SoldierDetails& details) {
     details.tmpClass =
         kit::Label(sheet, "tmpClass", {310, -78, 330, 70, Anchor::TopLeft}, kit::Text::Heading, {}, Anchor::Left);
 
-    Node& rows = kit::Column(sheet, "stats", kit::Fill(0, 130, 0, 34), 14);
-    const kit::Box row{0, 0, 456, 80};
-    details.tmpAtk = BuildStatRow(rows, "tmpAtk", row, "icons/attack", "lb_stat_attack");
-    details.tmpHp = BuildStatRow(rows, "tmpHp", row, "icons/health", "lb_stat_health");
-    details.tmpCdr = BuildStatRow(rows, "tmpCdr", row, "icons/cooldown", "lb_stat_cooldown");
-    details.tmpCost = BuildStatRow(rows, "tmpCost", row, "icons/food", "lb_stat_food");
+    Node& rows = kit::Group(sheet, "stats", kit::Fill(0, 136, 0, 40));
+    const auto row = [](int number) {
+        kit::Box box{0, 0, 456, -14};
+        box.anchorMin.y = 1 - static_cast<float>(number + 1) / 4;
+        box.anchorMax.y = 1 - static_cast<float>(number) / 4;
+        return box;
+    };
+    details.tmpAtk = BuildStatRow(rows, "tmpAtk", row(0), "icons/attack", "lb_stat_attack");
+    details.tmpHp = BuildStatRow(rows, "tmpHp", row(1), "icons/health", "lb_stat_health");
+    details.tmpCdr = BuildStatRow(rows, "tmpCdr", row(2), "icons/cooldown", "lb_stat_cooldown");
+    details.tmpCost = BuildStatRow(rows, "tmpCost", row(3), "icons/food", "lb_stat_food");
 }
 
 SkillItem& BuildSkillItem(Node& parent, const kit::Box& box, int level) {
@@ -103,10 +119,12 @@ CardParts BuildSoldierCard(SoldierCard& card, Vec2 size, CardFoot foot) {
     card.imgAvt =
         kit::Picture(card.imgBox->node(), "imgAvt", {0, portrait / 2 + 14, portrait, portrait, Anchor::Bottom});
 
-    const float levelHeight = foot == CardFoot::ExpBar ? kCardFoot + 24 : 44;
-    // On a low card the level would hide the face.
-    const kit::Box levelBox = size.y < size.x ? kit::Box{-62, -22, 108, 42, Anchor::TopRight}
-                                              : kit::Box{0, levelHeight, 124, 42, Anchor::Bottom};
+    kit::Box levelBox{0, foot == CardFoot::ExpBar ? kCardFoot + 24 : 44, 124, 42, Anchor::Bottom};
+    // On a low card the level would hide the face, so there the two stand side by side.
+    if (size.y < size.x) {
+        levelBox = {-58, kCardFoot + 30, 104, 42, Anchor::Bottom};
+        card.imgAvt->node().position.x = 36;
+    }
     Node& plate = kit::Picture(face, "levelPlate", levelBox, "ui/bar-track").node();
     card.tmpLevel = kit::Label(face, "tmpLevel", levelBox, kit::Text::Caption);
     card.tmpLevel->wrap = false;
@@ -170,11 +188,15 @@ Label& BuildStatRow(Node& parent, std::string name, const kit::Box& box, std::st
 }
 
 void BuildSoldierDetails(Node& parent, SoldierDetails& details) {
-    Node& block = kit::Group(parent, "details", {Vec2{0}, kDetailsSize});
-    BuildStage(kit::Group(block, "stage", {258, -275, 516, 550, Anchor::TopLeft}), details);
-    BuildStats(kit::Panel(block, "sheet", {-255, -275, 510, 550, Anchor::TopRight}), details);
+    // It takes seven tenths of whatever height the parent has beyond the least.
+    kit::Box box{0, 0, 1040, 240};
+    box.anchorMin.y = 0.15f;
+    box.anchorMax.y = 0.85f;
+    Node& block = kit::Group(parent, "details", box);
+    BuildStage(kit::Group(block, "stage", kit::Fill(0, 0, 524, kBenchHeight + 6)), details);
+    BuildStats(kit::Panel(block, "sheet", kit::Fill(530, 0, 0, kBenchHeight + 6)), details);
 
-    Node& bench = kit::Panel(block, "bench", kit::BottomStrip(284), kit::Surface::Wood);
+    Node& bench = kit::Panel(block, "bench", kit::BottomStrip(kBenchHeight), kit::Surface::Wood);
     BuildSkillsAndRange(bench, details);
     BuildUpgradeButtons(bench, details);
 }

@@ -39,8 +39,7 @@ Skeleton& BuildStandingFigure(Node& parent, std::string name, Vec2 feet, float s
 /// A dark pill with an icon, a name and a value, usually 440 x 76. Returns the value.
 Label& BuildStatRow(Node& parent, std::string name, const kit::Box& box, std::string_view icon, std::string_view key);
 
-inline constexpr Vec2 kDetailsSize{1040, 840};
-/// Builds a block of kDetailsSize in the middle of `parent`, and wires all of `details` but `tmpNumber`.
+/// Needs a parent of at least 1040 x 850. Wires all of `details` but `tmpNumber`.
 void BuildSoldierDetails(Node& parent, SoldierDetails& details);
 
 }  // namespace game

@@ -79,7 +79,10 @@ void BuildClosedView(Button& button, UIBoxItem& box) {
     box.cgvCooldown = HiddenGroup(cooldown);
     box.txtTimeRemain = TimePill(cooldown, "txtTimeRemain");
     box.txtTimeRemain->color = kit::Palette::Green;
-    box.txtGem = kit::Counter(cooldown, "txtGem", {52, -42, 112, 46}, "icons/gem");
+    Node& tag = kit::Picture(cooldown, "Price", {0, -34, 200, 100}, kit::PictureOf(kit::Tone::Yellow)).node();
+    tag.scale = Vec2{0.68f};
+    kit::Picture(tag, "Gem", {-42, 7, 68, 68}, "icons/gem");
+    box.txtGem = kit::Label(tag, "txtGem", {36, 7, 90, 76}, Text::Title);
 }
 
 void BuildReadyView(Node& root, UIBoxItem& box) {
