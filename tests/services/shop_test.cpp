@@ -3,6 +3,7 @@
 #include "data/modules/data_daily_shop.h"
 #include "data/modules/data_player.h"
 #include "data/modules/data_solider.h"
+#include "data/rewards/reward_tables.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
 #include "services/rewards/daily_login.h"
@@ -91,7 +92,7 @@ TEST_F(Shop, ALoginDayIsGrantedOnceWhileItsVideoIsPending) {
     login.btnClaimButton->onClick();
     Do("include setup/watch_video.drive\nwait 2");
     login.btnClaimButton->onClick();
-    Do("wait 2\nlines analytics.jsonl \"CLAIM_DAILY_LOGIN\" 1\nlines analytics.jsonl \"x2Daily\" 1");
+    Do("wait 2\nlines analytics.jsonl \"CLAIM_DAILY_LOGIN\" 1\nlines analytics.jsonl \"x2Daily\" 2");
     EXPECT_EQ(Gold(), 1300);
 }
 
@@ -113,6 +114,23 @@ TEST_F(Shop, TheNextLoginCycleBeginsWhenMidnightPassesInTheHomeScene) {
           tap btnClaimButton
           wait 1.5)");
     EXPECT_EQ(Gold(), 1300);
+}
+
+TEST_F(Shop, TheHomeVideoHandsOutTheRowThatItDraws) {
+    const auto watchFor = [this](Constant::ItemType type) {
+        Do("clock 120\nstart\nenter\nwait 1");
+        const_cast<VideoRewardDatabase&>(Table<VideoRewardDatabase>()).lsItems = {
+            {.typeItem = type, .weight = 1, .isRandomAmount = false, .amount = 70}};
+        Do("tap btnVideoReward\ninclude setup/watch_video.drive\nwait 0.5");
+    };
+    watchFor(Constant::ItemType::Gold);
+    Do("tap RewardItemBox/okBtn\nwait 1.5\ntap btnVideoReward\nwait 1\nhidden adClose");
+    EXPECT_EQ(Gold(), 1070);
+
+    Do("quit");
+    watchFor(Constant::ItemType::CommonLoot);
+    Do("include setup/claim_loot.drive");
+    EXPECT_GE(Gold(), 1150);
 }
 
 }  // namespace
