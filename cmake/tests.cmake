@@ -18,3 +18,8 @@ foreach(script IN LISTS play_scripts)
     add_test(NAME play.${name} COMMAND tarnvoss-drive ${script})
     set_tests_properties(play.${name} PROPERTIES ENVIRONMENT TZ=UTC)
 endforeach()
+
+add_test(NAME play.real_window
+         COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x1100x24"
+                 ${PROJECT_SOURCE_DIR}/tests/play/real_window ${PROJECT_BINARY_DIR})
+set_tests_properties(play.real_window PROPERTIES TIMEOUT 300)
