@@ -24,7 +24,7 @@ void BuildOffer(Node& card, DailyShopItem& item) {
     item.txtMaxBP = kit::Counter(offer, "txtMaxBP", {6, -40, 190, 56}, item.imgDefaultIcon);
 
     auto& bar = kit::Bar(offer, "Experience", {0, -99, 264, 38}, kit::Palette::Green);
-    item.imgExpSlider = bar.fill;
+    item.imgExpSlider = bar;
     item.txtCurentBP = kit::BarLabel(bar, "txtCurentBP");
     item.btnBuyClick = kit::Button(offer, "btnBuyClick", {0, -172, 276, 100}, kit::Tone::Yellow, "", "icons/gold");
     item.txtPrice = kit::LabelOf(*item.btnBuyClick);

@@ -51,7 +51,7 @@ void BuildCell(Node& grid, const Pack* pack, const char* background) {
     auto& cell = card.Add<Cell>();
     cell.typePack = pack->type;
     kit::Glow(card, {0, 56, 320, 320}, kWhite);
-    kit::Picture(card, "Icon", {0, 62, 262, 224}, pack->icon);
+    kit::Picture(card, "Icon", {0, 80, 250, 214}, pack->icon);
     cell.txtTittle = kit::Label(card, "txtTittle", {0, 204, 280, 80}, Text::Caption);
     cell.txtAmount = kit::Label(card, "txtAmount", {0, -48, 270, 64}, Text::Number);
     cell.txtAmount->fontSize = 54;
