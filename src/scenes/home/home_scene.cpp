@@ -6,6 +6,7 @@
 #include "scenes/home/frame/frame_builders.h"
 #include "scenes/home/home_layout.h"
 #include "scenes/home/loot/loot_builders.h"
+#include "scenes/home/shop/shop_builders.h"
 #include "scenes/kit/kit.h"
 #include "ui/home/main_home_scene.h"
 #include "ui/home/tabs.h"
@@ -21,6 +22,7 @@ namespace {
 void BuildFeatures(HomeLayout& home) {
     BuildArmy(home);
     BuildLoot(home);
+    BuildShop(home);
 }
 
 void BuildMenu(Node& corner, MainHomeScene& scene) {
