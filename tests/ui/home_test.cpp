@@ -145,7 +145,8 @@ TEST_F(HomeTest, AReusedConfirmBoxForgetsItsEarlierQuestion) {
 class HomeTutorialTest : public test::PlayTest {
 protected:
     void StartAt(int step) {
-        Do(fmt::format(R"(put TUTORIAL {{"data":{{"tutorialIndex":1,"uiTutorialStep":{}}}}})", step) + "\nstart\nenter");
+        Do(fmt::format(R"(put TUTORIAL {{"data":{{"tutorialIndex":1,"uiTutorialStep":{}}}}})", step) +
+           "\nstart\nenter");
     }
 
     static int Step() { return UITutorialManager::Instance().StepCurr(); }
