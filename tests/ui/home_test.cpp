@@ -33,7 +33,6 @@ class HomeTest : public test::PlayTest {
 protected:
     void SetUp() override {
         Do(R"(include setup/veteran.drive
-              put DAILY_REWARD {"lastTimeClaimReward":"2027-01-04T09:00:00"}
               start
               enter)");
     }
