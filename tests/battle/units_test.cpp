@@ -13,6 +13,7 @@
 #include "battle/game_manager.h"
 #include "battle/presentation/anim_controller.h"
 #include "battle/presentation/character_visual.h"
+#include "battle/presentation/effects.h"
 #include "battle/skills/periodic_skills.h"
 #include "battle/skills/skill_info.h"
 #include "battle/units/enemy.h"
