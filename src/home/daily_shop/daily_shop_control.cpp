@@ -168,10 +168,11 @@ void DailyShopControl::OnBtnRefreshClick() {
         btnRefresh->interactable = false;
         return UINotify::Instance().ShowNoti("Out of refresh turns!");
     }
-    WatchVideo(ReasonWatchVideo::refreshDailyShop, {*this, [this] {
-                                                        RefreshData();
-                                                        Analytics().LogEventWatchAds(ReasonWatchVideo::refreshDailyShop);
-                                                    }});
+    WatchVideo(ReasonWatchVideo::refreshDailyShop,
+               {*this, [this] {
+                    RefreshData();
+                    Analytics().LogEventWatchAds(ReasonWatchVideo::refreshDailyShop);
+                }});
 }
 
 void DailyShopControl::RefreshData() {

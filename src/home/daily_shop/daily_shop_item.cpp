@@ -77,7 +77,7 @@ void DailyShopItem::ShowExperience() {
     auto& soldiers = Data<DataSolider>();
     const int exp = soldiers.GetExp(type_), expNeed = soldiers.GetExpNeeded(type_);
     txtCurentBP->SetText(fmt::format("{}/{}", exp, expNeed));
-    imgExpSlider->fillAmount = exp >= expNeed ? 1 : static_cast<float>(exp) / static_cast<float>(expNeed);
+    imgExpSlider->SetValue(exp >= expNeed ? 1 : static_cast<float>(exp) / static_cast<float>(expNeed));
 }
 
 bool DailyShopItem::IsBought() const {

@@ -13,7 +13,8 @@ public:
     Ref<Label> txtTittle, txtMaxBP, txtCurentBP, txtPrice;
     /// What the reward popup shows beside the amount.
     std::string imgDefaultIcon;
-    Ref<Image> imgSoliderAva, blockBG, imgExpSlider;
+    Ref<Image> imgSoliderAva, blockBG;
+    Ref<Slider> imgExpSlider;
     Ref<Button> btnBuyClick;
     /// The offer itself, and the looks that replace or mark it.
     Ref<Node> offerGO, lockGO, emptyGO, effGo, soldOut;

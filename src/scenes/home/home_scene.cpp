@@ -3,9 +3,11 @@
 #include "app/pooling/pool_controller.h"
 #include "scenes/common/popup_layer.h"
 #include "scenes/home/army/army_builders.h"
+#include "scenes/home/base/base_builders.h"
 #include "scenes/home/frame/frame_builders.h"
 #include "scenes/home/home_layout.h"
 #include "scenes/home/loot/loot_builders.h"
+#include "scenes/home/shop/shop_builders.h"
 #include "scenes/kit/kit.h"
 #include "ui/home/main_home_scene.h"
 #include "ui/home/tabs.h"
@@ -20,7 +22,9 @@ namespace {
 
 void BuildFeatures(HomeLayout& home) {
     BuildArmy(home);
+    BuildBase(home);
     BuildLoot(home);
+    BuildShop(home);
 }
 
 void BuildMenu(Node& corner, MainHomeScene& scene) {
