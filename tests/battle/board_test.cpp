@@ -16,6 +16,7 @@
 #include "data/modules/data_player.h"
 #include "data/modules/data_solider.h"
 #include "data/tables/battle_tables.h"
+#include "engine/core/screen.h"
 #include "engine/ui/label.h"
 #include "engine/world/sprite.h"
 #include "support/play_test.h"
@@ -115,8 +116,19 @@ private:
 TEST_F(BoardTest, WaitsBehindTheLoadingScreen) {
     Do("include setup/in_battle.drive\nstart\nwait 60");
     EXPECT_THAT(Enemies(), IsEmpty());
-    Do("enter\nuntil \"Wave 1\" 1\nwait 2");
+    Do("enter\nshown waveNoti 1\nwait 2");
     EXPECT_FALSE(Enemies().empty());
+}
+
+TEST_F(BoardTest, OverlappingShakesLeaveTheCameraWhereItWas) {
+    Begin();
+    for (int hit = 0; hit < 3; ++hit) {
+        Battle().DoShake();
+        Do("wait 0.05");
+        EXPECT_GT(Length(Screen::WorldRect().centre()), 0.01);
+    }
+    Do("wait 1");
+    EXPECT_NEAR(Length(Screen::WorldRect().centre()), 0, 1e-5);
 }
 
 TEST_F(BoardTest, EnemiesWalkDownTheirLandAndThenToTheGate) {
@@ -328,7 +340,7 @@ TEST_F(BoardTest, ACardThatBecameTooDearDuringTheDragBuysNothing) {
 TEST_F(BoardTest, ARestartLeavesOneTickAndNoneOfTheOldEnemies) {
     Begin({{Fighters(1, {kLeft})}});
     AwaitEnemies();
-    Do("wait 0.4");
+    Do("hidden InputStage\nwait 0.4");
     Cheat cheat;
     for (const char* nonsense : {"", "x", "1x", "-1", "9999"}) cheat.OnEndEditStage(nonsense);
     EXPECT_EQ(Enemies().size(), 1u);

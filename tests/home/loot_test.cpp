@@ -1,8 +1,5 @@
 #include "data/modules/data_currency.h"
-#include "engine/core/scenes.h"
 #include "home/loot/reward_item_box.h"
-#include "scenes/home/loot/loot_builders.h"
-#include "scenes/kit/kit.h"
 #include "support/play_test.h"
 #include "ui/framework/ui_manager.h"
 
@@ -19,12 +16,9 @@ int Gems() {
 
 class LootTest : public test::PlayTest {
 protected:
-    void SetUp() override { Do("include setup/loot.drive\nstart\nenter\nwait 2"); }
+    void SetUp() override { Do("include setup/loot.drive\nput PLAYER {\"levelPlayer\":2}\nstart\nenter\nwait 2"); }
 
-    void ShowTiles() {
-        BuildLootShop(AddScreenCanvas(Scenes::Current(), "Tiles", kit::Order::Screen));
-        Do("wait 0.1\nlegible");
-    }
+    void ShowTiles() { Do("tap btnShop\nwait 1\nscroll LootCommon\nwait 1\nlegible"); }
     void ShowReward() {
         UIManager::Instance().ShowPopup<RewardItemBox>()->Init({.amount = 70}, false);
         Do("until \"x70\" 1\nlegible");
@@ -32,7 +26,7 @@ protected:
     void DismissNotice() { Do("shown ConfirmBox 2\nwait 0.5\ntap \"OK\"\nhidden ConfirmBox 1"); }
     /// Two taps on one spot, whatever lies there by the second.
     void DoubleTap(const std::string& name) {
-        const Vec2 point = Scenes::Current().Find(name)->WorldPosition() * kCanvasPerWorld;
+        const Vec2 point = UIManager::Instance().TopPopup()->node().Find(name)->WorldPosition() * kCanvasPerWorld;
         const auto tap = fmt::format("tap {:.0f},{:.0f}\n", kCanvasSize.x / 2 + point.x, kCanvasSize.y / 2 - point.y);
         Do(tap + tap);
     }

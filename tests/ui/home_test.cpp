@@ -33,7 +33,6 @@ class HomeTest : public test::PlayTest {
 protected:
     void SetUp() override {
         Do(R"(include setup/veteran.drive
-              put DAILY_REWARD {"lastTimeClaimReward":"2027-01-04T09:00:00"}
               start
               enter)");
     }
@@ -146,7 +145,8 @@ TEST_F(HomeTest, AReusedConfirmBoxForgetsItsEarlierQuestion) {
 class HomeTutorialTest : public test::PlayTest {
 protected:
     void StartAt(int step) {
-        Do(fmt::format(R"(put TUTORIAL {{"data":{{"tutorialIndex":1,"uiTutorialStep":{}}}}})", step) + "\nstart\nenter");
+        Do(fmt::format(R"(put TUTORIAL {{"data":{{"tutorialIndex":1,"uiTutorialStep":{}}}}})", step) +
+           "\nstart\nenter");
     }
 
     static int Step() { return UITutorialManager::Instance().StepCurr(); }

@@ -109,6 +109,14 @@ void AttackComponent::OnUpdateInfo() {
     if (attackInfo) attackInfo->OnUpdateCoolDown(tick, coolDown);
 }
 
+Routine AttackComponent::IAttackCooldown(float duration) {
+    for (float countdown = duration; countdown > 0;) {
+        countdown -= Time::Delta();
+        if (attackInfo) attackInfo->UpdateCooldown(countdown / duration);
+        co_await NextFrame();
+    }
+}
+
 std::vector<GameCharacter*> AttackComponent::GetEnemyList() const {
     return UnitsFound(findList, &FindTarget::enemyList);
 }

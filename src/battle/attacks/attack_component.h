@@ -62,6 +62,11 @@ public:
     void RemoveAffect(const std::shared_ptr<const AffectBase>& affect) { std::erase(affectList, affect); }
     void AddPassive(IAttackPassive& passive) { passiveList.push_back(&passive); }
     void RemovePassive(IAttackPassive& passive) { std::erase(passiveList, &passive); }
+    void SetCoolDown(int turns) { coolDown = turns; }
+    void SetNumberTarget(int count) { numberTarget = count; }
+    void SetDamageFactor(float factor) { damageFactor = factor; }
+    /// Runs the cover of the attack's icon down over that much game time.
+    Routine IAttackCooldown(float duration);
     float GetDamage() const { return character->damage * damageFactor; }
 
     void Disabled() override;

@@ -21,12 +21,12 @@ void AttackRange::OnAttack(GameCharacter& target, DamageData& damageData) {
     Node& parent = GameManager::Instance().gameLocation->bulletLocation;
     BulletBase& bullet = Ref(ObjectManager::Instance().SpawnBullet(bulletType, parent));
     if (bulletType == BulletType::explosion) {
-        dynamic_cast<BulletExplosion&>(bullet).explosionDamageFactor = explosionDamageFactor;
+        dynamic_cast<BulletExplosion&>(bullet).SetExplosionDamageFactor(explosionDamageFactor);
     }
     bullet.node().SetWorldPosition(node().WorldPosition());
     bullet.OnInit(character, damageData.damage);
-    bullet.speed = bulletSpeed;
-    bullet.affectList = affectList;
+    bullet.SetSpeed(bulletSpeed);
+    for (const auto& affect : affectList) bullet.AddAffect(affect);
     bullet.SetTarget(target);
     character->OnAttack();
 }

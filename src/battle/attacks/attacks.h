@@ -20,6 +20,8 @@ public:
     /// For the type `explosion` only. Other shots that burst keep their template's factor.
     float explosionDamageFactor = 0;
 
+    void SetBulletType(BulletType type) { bulletType = type; }
+    void SetExplosionDamageFactor(float factor) { explosionDamageFactor = factor; }
     void OnAttack(GameCharacter& target, DamageData& damageData) override;
 };
 

@@ -21,6 +21,8 @@ public:
     AffectList affectList;
 
     void OnInit(GameCharacter& owner, float hitDamage);
+    void SetSpeed(float value) { speed = value; }
+    void AddAffect(std::shared_ptr<const AffectBase> affect) { affectList.push_back(std::move(affect)); }
     /// Starts the flight from where the shot is.
     virtual void SetTarget(GameCharacter& unit);
     /// Lands, and goes back to the pool.
@@ -53,6 +55,7 @@ class BulletExplosion : public BulletBase {
 public:
     float explosionDamageFactor = 0.5f;
 
+    void SetExplosionDamageFactor(float factor) { explosionDamageFactor = factor; }
     void OnCompelte() override;
 };
 

@@ -72,6 +72,10 @@ void AnimController::SetColor(Color color) {
     animation->color = color;
 }
 
+void AnimController::SetAlpha(float alpha) {
+    animation->color.a = alpha;
+}
+
 void AnimController::SetSortingOrder(int sortingOrder) {
     animation->sortingOrder = sortingOrder;
 }

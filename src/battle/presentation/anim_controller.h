@@ -23,8 +23,10 @@ public:
     void OnAttack();
     /// Falls, and then goes back to its pool.
     void OnDead();
+    void OnDispose() { Settle(); }
 
     void SetColor(Color color);
+    void SetAlpha(float alpha);
     void SetSortingOrder(int sortingOrder);
     /// 1 faces right and -1 left.
     void SetFacing(float facing);

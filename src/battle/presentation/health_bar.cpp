@@ -18,4 +18,9 @@ void HealthBarSlider::UpdateParams(float percen) {
     catchUp_ = After(*this, timeSlow, [this] { imgSliderSlow->fillAmount = imgSlider->fillAmount; });
 }
 
+void HealthBar::UpdateParams(float percen) {
+    fill->SetEnabled(percen > 0 && percen < 1);
+    fill->fillAmount = percen;
+}
+
 }  // namespace game

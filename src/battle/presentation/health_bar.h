@@ -20,4 +20,12 @@ private:
     Timer catchUp_;
 };
 
+/// A bar that is one picture, without the lingering fill.
+class HealthBar final : public Component {
+public:
+    Ref<Image> fill;
+
+    void UpdateParams(float percen);
+};
+
 }  // namespace game

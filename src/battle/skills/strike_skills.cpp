@@ -16,7 +16,7 @@ void WeakeningCurse2::OnUnlock() {
 
 void CriticalHit::OnInit(GameCharacter& unit) {
     StrikeSkill::OnInit(unit);
-    attack->damageFactor = 1;
+    attack->SetDamageFactor(1);
     attack->AddPassive(*this);
 }
 

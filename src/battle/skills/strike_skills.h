@@ -18,8 +18,8 @@ public:
     void OnInit(GameCharacter& unit) override {
         Base::OnInit(unit);
         attack->OnInit(unit);
-        attack->coolDown = coolDown;
-        attack->damageFactor = damageFactor;
+        attack->SetCoolDown(coolDown);
+        attack->SetDamageFactor(damageFactor);
     }
     void SetInfo(SkillInfo* info) final {
         Base::SetInfo(info);

@@ -13,7 +13,7 @@ void CheerUp::OnUnlock() {
 }
 
 void QuickReload::OnUnlock() {
-    if (attack) attack->numberTarget = numberTarget;
+    if (attack) attack->SetNumberTarget(numberTarget);
 }
 
 void HighTower::DoSkill() {
@@ -24,8 +24,8 @@ void HighTower::DoSkill() {
 void WideRange::OnUnlock() {
     auto* attack = character->GetComp<AttackRange>();
     if (!attack) return;
-    attack->bulletType = BulletType::explosion;
-    attack->explosionDamageFactor = explosionDamageFactor;
+    attack->SetBulletType(BulletType::explosion);
+    attack->SetExplosionDamageFactor(explosionDamageFactor);
 }
 
 void WeakeningCurse1::OnUnlock() {

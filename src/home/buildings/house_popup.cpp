@@ -250,7 +250,7 @@ void HousePopup::HandleShowResult(Constant::ShowResult result) {
 }
 
 void HousePopup::OnUpgradeGemMine() {
-    // The result comes late, so the popup may be closed by now, or show another building.
+    // The ad service may answer late, when the popup is closed or shows another building.
     GemMineVideos::CountOne();
     if (GemMineVideos::Watched() >= GemMineVideos::Required()) StartUpgrade(BuildingType::GemHouse);
     UpdateState();

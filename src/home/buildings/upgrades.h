@@ -6,7 +6,7 @@
 namespace game {
 struct BuildingData;
 struct BuildingSaveData;
-}
+}  // namespace game
 
 /// The timed upgrades of the base. They run on the device clock, so they go on while the game is closed.
 namespace game::Upgrades {

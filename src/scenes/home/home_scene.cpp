@@ -3,6 +3,7 @@
 #include "app/pooling/pool_controller.h"
 #include "scenes/common/popup_layer.h"
 #include "scenes/home/army/army_builders.h"
+#include "scenes/home/base/base_builders.h"
 #include "scenes/home/frame/frame_builders.h"
 #include "scenes/home/home_layout.h"
 #include "scenes/home/loot/loot_builders.h"
@@ -21,6 +22,7 @@ namespace {
 
 void BuildFeatures(HomeLayout& home) {
     BuildArmy(home);
+    BuildBase(home);
     BuildLoot(home);
     BuildShop(home);
 }

@@ -21,8 +21,8 @@ namespace {
 void FillTemplates(ObjectManager& objects) {
     AddArmyTemplates(objects);
     AddBoardTemplates(objects);
-    AddBattleInterfaceTemplates(objects);
     AddUnitTemplates(objects);
+    AddBattleInterfaceTemplates(objects);
 }
 
 void BuildProgress(Node& screen, LoadingMgr& loading) {

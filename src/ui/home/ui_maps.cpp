@@ -73,11 +73,10 @@ void UIMaps::CreateMaps() {
 }
 
 void UIMaps::WaitForLoadingScreen() {
+    if (std::exchange(GameController::Instance().isLoadingHide, true)) return OnLoadingHide();
     // A new player has already tapped the loading screen away before the first battle.
     LoadingMgr* loading = LoadingMgr::Existing();
-    const bool isCovered = loading && loading->canvasLoading->node().IsActive();
-    GameController::Instance().isLoadingHide = true;
-    if (!isCovered) return OnLoadingHide();
+    if (!loading || !loading->canvasLoading->node().IsActive()) return OnLoadingHide();
     loading->OnLoadingCompleted.Add(*this, &UIMaps::OnLoadingHide);
 }
 

@@ -183,7 +183,7 @@ private:
     bool Reinforce() {
         if (IsInTutorial()) return false;
         for (const Solider* soldier : Weakest()) {
-            if (soldier->mergeLevel != stage_.GetSoliderLevelMerge()) continue;
+            if (soldier->mergeLevel != stage_.GetSoliderLevelMerge() || !soldier->tile->isGround) continue;
             for (const BuySoliderItem* card : cards_) {
                 if (card->characterType != soldier->characterType || !card->CheckCost()) continue;
                 return Drag(card->node().WorldRect().centre(), soldier->tile->Position());

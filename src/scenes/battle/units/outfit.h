@@ -30,7 +30,7 @@ public:
 
     template <class T>
     T& Skill(int levelRequire) {
-        T& skill = root_.AddChild(std::string(TypeName<T>())).template Add<T>();
+        T& skill = root_.AddChild(TypeName<T>()).template Add<T>();
         skill.levelRequire = levelRequire;
         unit_.componentList.emplace_back(skill);
         return skill;

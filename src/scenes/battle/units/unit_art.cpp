@@ -37,11 +37,12 @@ const GameConfig& Config() {
 HealthBarSlider& BuildHealthBar(Node& overlay, float height, Color color) {
     auto& bar = overlay.Add<HealthBarSlider>();
     // Drawn large and scaled down, because the slices of its pictures are made for the bars of the screens.
-    Node& track = kit::Picture(overlay, "healthBar", {0, height, 250, 44}, "ui/bar-track").node();
-    track.scale = Vec2{0.42f};
+    Node& track = kit::Picture(overlay, "healthBar", {0, height, 270, 60}, "ui/bar-track").node();
+    constexpr float kRim = 10;
+    track.scale = Vec2{0.38f};
     bar.canvas = track;
-    bar.imgSliderSlow = kit::Picture(track, "imgSliderSlow", kit::Fill(3), "ui/bar-fill");
-    bar.imgSlider = kit::Picture(track, "imgSlider", kit::Fill(3), "ui/bar-fill", color);
+    bar.imgSliderSlow = kit::Picture(track, "imgSliderSlow", kit::Fill(kRim), "ui/bar-fill");
+    bar.imgSlider = kit::Picture(track, "imgSlider", kit::Fill(kRim), "ui/bar-fill", color);
     return bar;
 }
 
@@ -51,9 +52,9 @@ void BuildMarks(Node& overlay, CharacterVisual& visual) {
         visual.marks[static_cast<std::size_t>(type)] = node;
         return node;
     };
-    kit::Sway(mark(AffectType::Stun, {0, 62, 118, 63}, "effects/stun"), 12, 0.6f);
-    kit::Bob(mark(AffectType::ReduceDamage, {-56, -2, 50, 50}, "effects/weaken"), 3, 1.1f);
-    kit::Bob(mark(AffectType::BuffDamage, {-56, -52, 46, 46}, "effects/buff-attack"), 3, 1.1f);
+    kit::Sway(mark(AffectType::Stun, {0, 46, 140, 74}, "effects/stun"), 12, 0.6f);
+    kit::Bob(mark(AffectType::ReduceDamage, {-54, 12, 68, 68}, "effects/weaken"), 3, 1.1f);
+    kit::Bob(mark(AffectType::BuffDamage, {-54, -48, 62, 62}, "effects/buff-attack"), 3, 1.1f);
 }
 
 void BuildAvatar(Node& root) {
@@ -97,7 +98,11 @@ void BuildEffect(Node& root, EffectType type, const std::string& rig) {
     effect.type = type;
     effect.allowDestroy = false;
     effect.skeleton = AddWorldCanvas(root, "skeleton").Add<Skeleton>(rig, "1");
-    effect.skeleton->sortingOrder = EffectOrder();
+    // The burst of a death lies behind the figures, so that they can be seen to fall.
+    effect.skeleton->sortingOrder = type == EffectType::SoliderDie ? Config().characterLayer : EffectOrder();
+    // These two cover whole groups of units, which have to stay readable.
+    if (type == EffectType::BuffHp) effect.skeleton->node().scale *= 0.65f;
+    if (type == EffectType::BuffHp || type == EffectType::Barrier) effect.skeleton->color.a = 0.75f;
     // A barrier lasts until it is used up.
     if (type != EffectType::Barrier) effect.duration = effect.skeleton->Duration("play");
 }
@@ -151,7 +156,7 @@ CharacterVisual& BuildCharacterVisual(Node& node, UnitSide side) {
     }
 
     BuildMarks(overlay, visual);
-    visual.healthBar = BuildHealthBar(overlay, 88, isEnemy ? Color::Hex(0xFF5468) : kit::Palette::Green);
+    visual.healthBar = BuildHealthBar(overlay, 76, isEnemy ? Color::Hex(0xFF5468) : kit::Palette::Green);
     visual.tmpMergeLevel =
         kit::Badge(overlay, "tmpMergeLevel", {56, -54, 50, 50}, {}, isEnemy ? "ui/badge-red" : "ui/badge-blue");
     return visual;
