@@ -13,7 +13,7 @@ namespace game {
 namespace {
 
 void BuildMarketPage(Node& page, UIManager& manager) {
-    kit::Picture(page, "Market", {0, 200}, "home/market");
+    kit::Picture(page, "Market", {0, 210, 1584, 2640}, "home/market");
     auto& stall = kit::CardButton(page, "btnStall", {0, 130}, "home/stall");
     stall.onClick.Add(manager, &UIManager::OnClick_Shop);
     kit::Sparkles(*stall.face, {0, -110, 640, 200});
