@@ -17,7 +17,8 @@ void EffectBase::Stop() {
 }
 
 void EffectDie::SetMaterial(Color material) {
-    skeleton->color = material;
+    // Paled, so that it reads as a puff of smoke.
+    skeleton->color = Lerp(material, kWhite, 0.5f);
 }
 
 EffectBase* PlayEffect(EffectType type, Vec2 position) {
