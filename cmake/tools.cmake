@@ -23,3 +23,7 @@ sources_in(showcase_sources tools/showcase)
 add_executable(tarnvoss-showcase ${showcase_sources})
 target_include_directories(tarnvoss-showcase PRIVATE tools)
 target_link_libraries(tarnvoss-showcase PRIVATE drive CLI11::CLI11)
+
+sources_in(campaign_sources tools/campaign)
+add_executable(tarnvoss-campaign ${campaign_sources})
+target_link_libraries(tarnvoss-campaign PRIVATE drive CLI11::CLI11)

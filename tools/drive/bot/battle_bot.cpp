@@ -14,6 +14,7 @@
 #include "battle/units/solider.h"
 #include "data/modules/data_solider.h"
 #include "data/modules/data_tutorial.h"
+#include "drive/bot/roles.h"
 #include "drive/bot/tactics.h"
 #include "drive/device.h"
 #include "drive/gestures.h"
@@ -29,8 +30,8 @@ using namespace game;
 
 namespace {
 
-/// Real seconds between two looks at the screen, and until the bot gives up.
-constexpr double kReactionTime = 0.25, kPatience = 1800;
+/// Real seconds until the bot gives up.
+constexpr double kPatience = 1800;
 constexpr float kFastSpeed = 2;
 /// Real seconds in which no enemy comes or goes, after which neither side is going to win the exchange.
 constexpr double kDeadlock = 60;
@@ -39,15 +40,8 @@ constexpr int kRoomForSupplies = 25;
 /// One supporter for every so many soldiers.
 constexpr int kSoldiersPerSupporter = 9;
 
-enum class Role { Melee, Ranged, Support };
-
 const SoliderConfigData& RowOf(CharacterType kind) {
     return Data<DataSolider>().GetDataConfig(kind);
-}
-
-Role RoleOf(CharacterType kind) {
-    if (RowOf(kind).characterclass == ClassType::Support) return Role::Support;
-    return RowOf(kind).range > 1 ? Role::Ranged : Role::Melee;
 }
 
 Piece PieceOf(CharacterType kind, float hp, float damage) {
@@ -74,13 +68,14 @@ Cell CellOf(const Tile& tile) {
 /// Each of its actions answers whether it touched the screen.
 class BattleBot final {
 public:
-    explicit BattleBot(Device& device) : device_(device) {}
+    BattleBot(Device& device, const BattleStyle& style) : device_(device), style_(style) {}
 
     void Act() {
         if (FollowTutorial() || Touches::HitTest(Vec2{0})) return;
         if (ClaimTile() || SpeedUp() || CallSupplies() || MergeForTutorial()) return;
         if (IsDeadlocked()) return StandAside();
-        if (!Recruit() && !Regroup()) Press(hud_.btnStart);
+        const bool defends = style_.placesSoldiers || IsInTutorial();
+        if (!defends || (!Recruit() && !Regroup())) Press(hud_.btnStart);
     }
 
 private:
@@ -151,7 +146,7 @@ private:
         return Reinforce() || MergePair() || SellOutdated();
     }
 
-    /// The best card of the role that the army is shortest of. Keeping to one kind for each keeps the merges coming.
+    /// A card of the role that the army is shortest of. The kinds of one role share it according to their worth.
     const BuySoliderItem* NextCard() const {
         const auto count = [this](Role role) {
             return std::count_if(army_.soliderList.begin(), army_.soliderList.end(),
@@ -160,9 +155,10 @@ private:
         Role wanted = count(Role::Melee) > count(Role::Ranged) + 2 ? Role::Ranged : Role::Melee;
         if (count(Role::Support) < std::ssize(army_.soliderList) / kSoldiersPerSupporter) wanted = Role::Support;
 
-        const auto rank = [wanted](const BuySoliderItem* card) {
+        const auto rank = [&](const BuySoliderItem* card) {
             const Role role = RoleOf(card->characterType);
-            return std::tuple(role == wanted, role != Role::Support, Worth(*card));
+            const auto fielded = static_cast<float>(army_.GetSoliderCount(card->characterType));
+            return std::tuple(role == wanted, role != Role::Support, Worth(*card) * Worth(*card) / (1 + fielded));
         };
         const auto best =
             std::max_element(cards_.begin(), cards_.end(), [&](auto a, auto b) { return rank(a) < rank(b); });
@@ -246,6 +242,7 @@ private:
     }
 
     Device& device_;
+    BattleStyle style_;
     const GameManager& battle_ = GameManager::Instance();
     const LandManager& board_ = battle_.landManager;
     const StageManager& stage_ = battle_.stageManager;
@@ -258,20 +255,26 @@ private:
 
 }  // namespace
 
-bool PlayBattle(Device& device) {
+BattleReport PlayBattle(Device& device, const BattleStyle& style) {
     AwaitScene(device, Constant::GAME_SCENE);
-    device.Wait(kReactionTime);
+    device.Wait(style.reactionTime);
 
     const GameManager& battle = GameManager::Instance();
-    BattleBot bot(device);
+    BattleBot bot(device, style);
+    BattleReport report;
+    double counted = device.SecondsRun();
     const double deadline = device.SecondsRun() + kPatience;
-    while (!device.WaitUntil([&] { return battle.IsOver(); }, kReactionTime)) {
+    while (!device.WaitUntil([&] { return battle.IsOver(); }, style.reactionTime)) {
         if (device.SecondsRun() > deadline) {
             throw std::runtime_error(fmt::format("the battle is stuck in wave {}", battle.stageManager->currentWave));
         }
         bot.Act();
+        report.seconds += (device.SecondsRun() - counted) * battle.timeScale;
+        counted = device.SecondsRun();
     }
-    return battle.outcome() == GameManager::Outcome::Won;
+    report.won = battle.outcome() == GameManager::Outcome::Won;
+    report.wave = battle.stageManager->currentWave;
+    return report;
 }
 
 }  // namespace drive
