@@ -28,6 +28,13 @@ void RunTrials(drive::Options options, campaign::Trial trial, const std::vector<
     }
 }
 
+void PrintLimits(const drive::Options& options, campaign::Trial trial, const std::vector<int>& stages) {
+    for (const int stage : stages) {
+        trial.stage = stage;
+        fmt::print("stage {} limit {:.3f}\n", stage, campaign::FindLimit(trial, options));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,11 +58,16 @@ int main(int argc, char** argv) {
     trials.add_option("--player", trial.playerLevel, "The player's level");
     trials.add_option("--base", trial.baseLevel, "The level of the main house and of the class houses");
     trials.add_option("--repeats", repeats, "Battles for each stage, each with the next seed");
+    trials.add_option("--strength", trial.strength, "Multiplies the enemies' health and damage");
+    bool limit = false;
+    trials.add_flag("--limit", limit, "Find the strength at which the team wins every other time");
     CLI11_PARSE(app, argc, argv);
 
     try {
         options.assetsDir = platform::FindAssetsDir(options.assetsDir);
-        if (trials.parsed()) {
+        if (limit) {
+            PrintLimits(options, trial, stages);
+        } else if (trials.parsed()) {
             RunTrials(options, trial, stages, repeats);
         } else {
             PlayThrough(options, habits);

@@ -1,6 +1,8 @@
 #include "campaign/trial.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "app/flow/scene_fade.h"
@@ -10,6 +12,7 @@
 #include "data/modules/data_map.h"
 #include "data/modules/data_player.h"
 #include "data/modules/data_solider.h"
+#include "data/modules/data_stage.h"
 #include "data/rows.h"
 #include "drive/gestures.h"
 #include "drive/temp_dir.h"
@@ -38,6 +41,17 @@ void Enlist(const std::vector<std::string>& team) {
     }
 }
 
+/// The search for a limit starts with steps of this factor, and goes on with ever smaller ones, down to the least.
+constexpr float kFirstStep = 1.6f, kLeastStep = 1.05f;
+constexpr int kSettledBattles = 8, kMostBattles = 30;
+
+void Strengthen(int stageId, float strength) {
+    // The game only reads its tables, and this launch has a copy of its own.
+    auto& stage = const_cast<StageConfigData&>(Data<DataStage>().StageConfig().dataArray.at(stageId));
+    stage.hpratio *= strength;
+    stage.damageratio *= strength;
+}
+
 void AdvanceTo(int stageId) {
     auto& maps = Data<DataMap>();
     for (const auto& map : maps.DataConfig().dataArray) {
@@ -62,12 +76,28 @@ drive::BattleReport Run(const Trial& trial, drive::Options options) {
 
     Enlist(trial.team);
     AdvanceTo(trial.stage - 1);
+    Strengthen(trial.stage - 1, trial.strength);
     Data<DataPlayer>().DataSave().levelPlayer = trial.playerLevel;
     for (const auto building : {MainHouse, BrarackHouse, ArcherHouse, WizaedHouse, SpHouse}) {
         Data<DataBuilding>().UpdateLevelBuilding(building, trial.baseLevel);
     }
     SceneFade::To(Constant::GAME_SCENE);
     return drive::PlayBattle(device, {.reactionTime = kHumanReaction});
+}
+
+float FindLimit(Trial trial, drive::Options options) {
+    float step = kFirstStep, logSum = 0;
+    int settled = 0;
+    std::optional<bool> wonLast;
+    for (int battle = 0; battle < kMostBattles && settled < kSettledBattles; ++battle, ++options.seed) {
+        const bool won = Run(trial, options).won;
+        if (std::exchange(wonLast, won) == !won) step = std::max(std::sqrt(step), kLeastStep);
+        trial.strength *= won ? step : 1 / step;
+        if (step > kLeastStep * kLeastStep) continue;
+        logSum += std::log(trial.strength);
+        ++settled;
+    }
+    return settled ? std::exp(logSum / static_cast<float>(settled)) : trial.strength;
 }
 
 }  // namespace campaign

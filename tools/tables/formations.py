@@ -100,6 +100,41 @@ def crossfire(cast, count, level, column):
     ]
 
 
+def feint(cast, count, level, column):
+    """A few draw the defence to one side, and the rest come down the other."""
+    decoys = max(1, count // 3)
+    near, far = (0, 3) if column < 2 else (COLUMNS - 1, 1)
+    return [
+        Squad(cast.grunt, level, file(near, decoys)),
+        Squad(cast.runner, level, file(far, count - decoys, start=GAP + 1, gap=2)),
+    ]
+
+
+def horde(cast, count, level, column):
+    """Many weaker ones, rank upon rank."""
+    count = count * 2 if level > 1 else count + 2
+    return [Squad(cast.grunt, max(level - 1, 1), ranks([2, 1, 3, 0, 4], count, gap=GAP))]
+
+
+def champions(cast, count, level, column):
+    """Half as many, each a level higher."""
+    return [Squad(cast.leader, level + 1, ranks(around(column)[1:], max(2, count // 2), gap=2 * GAP))]
+
+
+def volley(cast, count, level, column):
+    """Nothing but shooters, who do their harm before they can be reached."""
+    return [Squad(cast.shooter, level, ranks(around(column), count))]
+
+
+def procession(cast, count, level, column):
+    """One column in which the kinds take turns, so that none merge and all stay close to their supporter."""
+    kinds = [cast.shield, cast.support, cast.shooter]
+    squads = [Squad(kind, level, []) for kind in kinds]
+    for i in range(max(count, len(kinds))):
+        squads[i % len(kinds)].starts.append((i + GAP * (i // len(kinds)), column))
+    return squads
+
+
 def leader(cast, count, level, column):
     """A vanguard, and then one enemy two levels above it."""
     middle, left, right = around(column)

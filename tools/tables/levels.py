@@ -6,18 +6,23 @@ MAX_LEVEL = 20
 SKILL_LEVELS = (5, 10, 15)
 
 
+def steepening(level, rate):
+    """The first skill comes within a day or two; from there on each level asks for this much more."""
+    return rate ** max(level - SKILL_LEVELS[0], 0)
+
+
 def exp_needed(level):
     gained = max(level - 1, 0)
-    return tidy(10 + 5 * gained + 0.25 * gained**2)
+    return tidy((10 + 5 * gained + 0.25 * gained**2) * steepening(level, 1.07))
 
 
 def soldier_level(level):
-    # Each level is one step of the kind's increase, and a level that unlocks a skill is two.
-    steps = max(level - 1, 0) + sum(level >= unlock for unlock in SKILL_LEVELS)
+    # A level is one step of the kind's increase, or two after the second skill. Each skill brings one more.
+    steps = max(level - 1, 0) + max(level - SKILL_LEVELS[1], 0) + sum(level >= unlock for unlock in SKILL_LEVELS)
     return {
         "level": level,
         "expneeded": exp_needed(level),
-        "cost": tidy(50 * max(level, 1) ** 1.15),
+        "cost": tidy(50 * max(level, 1) ** 1.15 * steepening(level, 1.13)),
         "expplayerreceived": 5 + 5 * level,
         "atk": steps,
         "hp": steps,
