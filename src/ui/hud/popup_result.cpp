@@ -84,8 +84,9 @@ void PopupResult::ShowReward(const ItemsInGame& itemsInGame) {
     if (itemsInGame.isSoldier) {
         soldierReward_ = itemsInGame;
         ShowSoldier(itemsInGame);
-    } else if (kind == ItemType::Gold) {
+    } else if (kind == ItemType::Gold || kind == ItemType::Gem || kind == ItemType::ExpPlayer) {
         tfRewardGold->SetActive(true);
+        imgRewardGold->SetPicture(Table<RewardDatabase>().GetSpriteItem(kind));
         txtRewardGold->SetText(Times(itemsInGame.amount));
     } else if (kind >= ItemType::CommonLoot && kind <= ItemType::MythLoot) {
         const auto loot =

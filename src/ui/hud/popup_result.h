@@ -19,9 +19,10 @@ public:
     /// Shown behind the banner of a win.
     Ref<Node> objCelebration;
     Ref<Graphic> imgCover;
+    /// The gold panel also serves gems and experience, with their own icon.
     Ref<Node> tfReward, tfRewardGold, tfRewardLoot, tfRewardSoldier;
     Ref<Label> txtRewardGold, txtRewardSoldier, txtTouchToContinue;
-    Ref<Image> imgRewardLoot;
+    Ref<Image> imgRewardGold, imgRewardLoot;
     Ref<Skeleton> animSoldier;
 
     /// The delays are in real time.
