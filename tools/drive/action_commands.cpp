@@ -9,6 +9,7 @@
 #include "drive/gestures.h"
 #include "drive/monkey.h"
 #include "drive/sight.h"
+#include "drive/way_home.h"
 #include "engine/storage/preferences.h"
 
 namespace drive {
@@ -128,6 +129,7 @@ Commands ActionCommands() {
         {"type", Type},
         {"back", [](Driver& d, Arguments&) { d.device().Press(Key::Back); }},
         {"fight", Fight},
+        {"home", [](Driver& d, Arguments&) { GoHome(d.device()); }},
         {"monkey", PlayMonkey},
     };
 }

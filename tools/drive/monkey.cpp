@@ -2,6 +2,7 @@
 
 #include "data/modules/data_currency.h"
 #include "drive/sight.h"
+#include "drive/way_home.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 
@@ -10,6 +11,9 @@ namespace drive {
 using namespace engine;
 
 namespace {
+
+/// About once in so many actions, it makes sure that it could still get home.
+constexpr int kActionsBetweenChecks = 400;
 
 Vec2 AnyPoint(Rng& random) {
     return Screen::WorldRect().At({random.Value(), random.Value()});
@@ -60,6 +64,7 @@ void Monkey(Device& device, double seconds, std::uint64_t seed) {
         device.Wait(random.Value() < 0.3f ? 0 : random.Range(0.f, 0.8f));
         if (!device.IsRunning()) device.Start();
         CheckBalances();
+        if (random.Range(0, kActionsBetweenChecks) == 0) GoHome(device);
     }
 }
 
