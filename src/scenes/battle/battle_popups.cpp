@@ -78,7 +78,8 @@ PopupResult& BuildResultPopup(Node& canvas) {
     popup.canvasGroup = root.Add<CanvasGroup>();
     popup.imgCover = kit::Dimmer(root, "imgCover");
 
-    Node& banner = kit::Group(root, "Banner", {0, 490});
+    Node& banner = kit::Group(root, "tfBanner", {0, 0});
+    popup.tfBanner = banner;
     popup.objCelebration = kit::Group(banner, "objCelebration", {0, 30});
     kit::Rays(popup.objCelebration, {0, 0, 1000, 1000});
     kit::Sparkles(popup.objCelebration, {0, 0, 900, 600});
