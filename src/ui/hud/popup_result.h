@@ -12,16 +12,18 @@ class PopupResult final : public Component {
 public:
     Ref<CanvasGroup> canvasGroup;
     Ref<Button> btnConinute;
-    /// The banner, its two rigs and its words.
+    /// The banner, its two rigs and its words. It moves up to make room for a reward.
+    Ref<Node> tfBanner;
     Ref<Skeleton> animation;
     std::string dataWin, dataFail;
     Ref<Label> txtTitle;
     /// Shown behind the banner of a win.
     Ref<Node> objCelebration;
     Ref<Graphic> imgCover;
+    /// The gold panel also serves gems and experience, with their own icon.
     Ref<Node> tfReward, tfRewardGold, tfRewardLoot, tfRewardSoldier;
     Ref<Label> txtRewardGold, txtRewardSoldier, txtTouchToContinue;
-    Ref<Image> imgRewardLoot;
+    Ref<Image> imgRewardGold, imgRewardLoot;
     Ref<Skeleton> animSoldier;
 
     /// The delays are in real time.
