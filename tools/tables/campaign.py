@@ -25,8 +25,8 @@ def enemy_count(stage, wave):
 
 
 def merge_level(wave):
-    """It rises just ahead of the level of the soldiers on sale, and once more for the longest battles."""
-    return 1 + wave // 4
+    """It rises with the level of the soldiers on sale, and once more for the longest battles."""
+    return 1 + sum(wave >= first for first in (5, 9, 12))
 
 
 def waves_of(stage, plan, cast):

@@ -21,10 +21,14 @@ def _format(value, indent=""):
     return json.dumps(value)
 
 
+def to_text(table):
+    return _format(table) + "\n"
+
+
 def write(name, table):
     path = TABLES / f"{name}.json"
     path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(_format(table) + "\n")
+    path.write_text(to_text(table))
 
 
 def tidy(number):

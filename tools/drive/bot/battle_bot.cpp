@@ -19,6 +19,7 @@
 #include "drive/device.h"
 #include "drive/gestures.h"
 #include "drive/sight.h"
+#include "engine/core/screen.h"
 #include "engine/ui/controls.h"
 #include "ui/hud/active_skill_item.h"
 #include "ui/hud/gui_manager.h"
@@ -81,7 +82,7 @@ public:
 private:
     bool Press(const Button& button) {
         const Vec2 centre = button.node().WorldRect().centre();
-        const Node* hit = Touches::HitTest(centre);
+        const Node* hit = Screen::WorldRect().Contains(centre) ? Touches::HitTest(centre) : nullptr;
         if (!button.interactable || !hit || !hit->IsInside(button.node())) return false;
         return Tap(centre);
     }

@@ -20,7 +20,7 @@ namespace {
 constexpr float kArrowSpeed = 10, kSpellSpeed = 7;
 /// A shell is in the air for 2 / speed seconds.
 constexpr float kShellSpeed = 4;
-constexpr float kMusicianAura = 0.25f;
+constexpr float kMusicianAura = 0.3f;
 
 void TeachFighter(Outfit& unit) {
     unit.Skill<RighteousGeneral>(5).barrirerFactor = 0.25f;
@@ -91,7 +91,7 @@ void TeachShaman(Outfit& unit) {
     greater.damageReduce = 0.3f;
     greater.duration = 3;
 
-    unit.Skill<Dazzling>(15).coolDown = 12;
+    unit.Skill<Dazzling>(15).coolDown = 24;
 }
 
 void TeachAssassin(Outfit& unit, AttackComponent& daggers) {
