@@ -97,21 +97,11 @@ TEST_F(BattleInterfaceTest, TheUnitCardFollowsTheUnitsLevelAndHealth) {
     EXPECT_EQ(shown.Intersection(Screen::WorldRect()), shown);
 }
 
-TEST_F(BattleInterfaceTest, TheResultShowsGemsAndExperienceLikeGold) {
+TEST_F(BattleInterfaceTest, TheSpeedLabelFollowsTheResetAtTheEnd) {
     Begin();
     Do("tap btnSpeedUp");
     Battle().OnWinStage();
     EXPECT_EQ(Hud().tmpTime->text(), "x1");
-    Do("until \"Victory\" 5\nwait 1");
-
-    PopupResult& result = Battle().popupWin;
-    for (const auto& [kind, icon] :
-         {std::pair{Constant::ItemType::Gem, "icons/gem"}, {Constant::ItemType::ExpPlayer, "icons/exp"}}) {
-        result.tfRewardGold->SetActive(false);
-        result.ShowReward({.itemType = kind, .amount = 17});
-        Do("expect \"x17\"");
-        EXPECT_EQ(result.imgRewardGold->picture(), FindPicture(icon));
-    }
 }
 
 TEST_F(BattleInterfaceTest, TheBoardIsOutOfReachUnderAPopupAndTheCardsAfterTheEnd) {

@@ -83,13 +83,14 @@ void PopupResult::ShowReward(const ItemsInGame& itemsInGame) {
     Data<DataPlayer>().DataSave().battleData = {
         .isClaim = false, .itemType = kind, .characterType = itemsInGame.characterType, .value = itemsInGame.amount};
 
-    tfBanner->position.y = kBannerOverReward;
+    // Gems and experience have no panel: they fly into their counters at home.
+    const bool hasPanel = itemsInGame.isSoldier || (kind != ItemType::Gem && kind != ItemType::ExpPlayer);
+    if (hasPanel) tfBanner->position.y = kBannerOverReward;
     if (itemsInGame.isSoldier) {
         soldierReward_ = itemsInGame;
         ShowSoldier(itemsInGame);
-    } else if (kind == ItemType::Gold || kind == ItemType::Gem || kind == ItemType::ExpPlayer) {
+    } else if (kind == ItemType::Gold) {
         tfRewardGold->SetActive(true);
-        imgRewardGold->SetPicture(Table<RewardDatabase>().GetSpriteItem(kind));
         txtRewardGold->SetText(Times(itemsInGame.amount));
     } else if (kind >= ItemType::CommonLoot && kind <= ItemType::MythLoot) {
         const auto loot =

@@ -20,10 +20,9 @@ public:
     /// Shown behind the banner of a win.
     Ref<Node> objCelebration;
     Ref<Graphic> imgCover;
-    /// The gold panel also serves gems and experience, with their own icon.
     Ref<Node> tfReward, tfRewardGold, tfRewardLoot, tfRewardSoldier;
     Ref<Label> txtRewardGold, txtRewardSoldier, txtTouchToContinue;
-    Ref<Image> imgRewardGold, imgRewardLoot;
+    Ref<Image> imgRewardLoot;
     Ref<Skeleton> animSoldier;
 
     /// The delays are in real time.
