@@ -59,6 +59,14 @@ TEST_F(BattleInterfaceTest, FoodGainedInOneFrameFloatsUpAsOneNumberAndTurnsRedAt
     EXPECT_TRUE(Scenes::FindAll<NumberText>().empty());
 }
 
+TEST_F(BattleInterfaceTest, TheParkedStartButtonCannotSkipTheFirstWave) {
+    Begin();
+    Do("wait 1");
+    const Vec2 fromTopLeft = Hud().btnStart->node().WorldRect().centre() - Screen::WorldRect().At(Anchor::TopLeft);
+    Do(fmt::format("tap {},{}", fromTopLeft.x / kWorldPerCanvas, -fromTopLeft.y / kWorldPerCanvas));
+    EXPECT_EQ(Battle().stageManager->currentWave, 1);
+}
+
 TEST_F(BattleInterfaceTest, SpeedCyclesAndSurvivesAPause) {
     Begin();
     for (const auto& [speed, text] : {std::pair{2.f, "x2"}, {0.5f, "x0.5"}, {1.f, "x1"}}) {

@@ -13,20 +13,21 @@ from stages import MAPS, Lesson
 STRENGTHS = Path(__file__).with_name("strengths.json")
 # A turn's clock starts at 2 and gains a second before it is first read, so this delay means "at once".
 AT_ONCE = 3
+WAVES_PER_LEVEL = 3
 
 
 def wave_count(stage):
     return min(round(3.4 + 11.6 * (stage / 59) ** 0.85), 15)
 
 
-def enemy_count(stage, wave):
-    """A battle opens gently, whatever the stage, since the starting food is always the same."""
-    return min(3 + wave, 8 + stage // 25)
-
-
 def merge_level(wave):
-    """It rises with the level of the soldiers on sale, and once more for the longest battles."""
-    return 1 + sum(wave >= first for first in (5, 9, 12))
+    """A battle opens gently, whatever the stage, since the starting food is always the same."""
+    return 1 + wave // WAVES_PER_LEVEL
+
+
+def enemy_count(wave):
+    """It grows from wave to wave, and falls back a little when the level rises."""
+    return 2 + merge_level(wave) + wave % WAVES_PER_LEVEL
 
 
 def waves_of(stage, plan, cast):
@@ -37,7 +38,7 @@ def waves_of(stage, plan, cast):
     for wave, formation in enumerate([patrol, *between, plan.finale]):
         # The first waves keep to the middle, where the starting ground is.
         column = (stage + 2 * wave) % COLUMNS if wave > 1 else 2
-        waves.append(formation(replace(cast, **plan.parts), enemy_count(stage, wave), merge_level(wave), column))
+        waves.append(formation(replace(cast, **plan.parts), enemy_count(wave), merge_level(wave), column))
     return waves
 
 

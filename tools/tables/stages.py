@@ -34,7 +34,7 @@ class Map:
 FIRST_LESSON = Lesson(
     [
         [Squad("Fighter", 1, [(0, 2), (5, 2)])],
-        [Squad("Fighter", 1, [(0, 1), (3, 3), (6, 2)])],
+        [Squad("Fighter", 1, [(0, 1), (3, 3), (6, 2), (14, 2), (19, 1), (24, 3), (27, 2)])],
     ]
 )
 SECOND_LESSON = Lesson(
