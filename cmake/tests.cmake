@@ -23,3 +23,14 @@ add_test(NAME play.real_window
          COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x1100x24"
                  ${PROJECT_SOURCE_DIR}/tests/play/real_window ${PROJECT_BINARY_DIR})
 set_tests_properties(play.real_window PROPERTIES TIMEOUT 300)
+
+# Stretches of the campaign, played from a new save. The bot's summary has to match.
+function(add_campaign_test name summary)
+    add_test(NAME campaign.${name} COMMAND tarnvoss-campaign --seed 1 ${ARGN})
+    set_tests_properties(campaign.${name} PROPERTIES ENVIRONMENT TZ=UTC PASS_REGULAR_EXPRESSION "${summary}"
+                                                     FAIL_REGULAR_EXPRESSION "failed:")
+endfunction()
+
+add_campaign_test(first_map "won 10 stages by day [1-3], the first ([5-9]|10) without a defeat" --stages 10)
+add_campaign_test(no_soldiers "stopped at stage 3:" --no-soldiers --patience 0)
+add_campaign_test(no_upgrades "stopped at stage ([6-9]|1[0-9]|20):" --no-upgrades --patience 1 --stages 20)

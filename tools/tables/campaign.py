@@ -21,13 +21,14 @@ def wave_count(stage):
 
 
 def merge_level(wave):
-    """A battle opens gently, whatever the stage, since the starting food is always the same."""
     return 1 + wave // WAVES_PER_LEVEL
 
 
-def enemy_count(wave):
+def enemy_count(stage, wave):
     """It grows from wave to wave, and falls back a little when the level rises."""
-    return 2 + merge_level(wave) + wave % WAVES_PER_LEVEL
+    count = 2 + merge_level(wave) + wave % WAVES_PER_LEVEL
+    # The enemies of later maps are far stronger, but the starting food is always the same.
+    return min(count, 2 + wave) if stage >= len(MAPS[0].stages) else count
 
 
 def waves_of(stage, plan, cast):
@@ -38,7 +39,7 @@ def waves_of(stage, plan, cast):
     for wave, formation in enumerate([patrol, *between, plan.finale]):
         # The first waves keep to the middle, where the starting ground is.
         column = (stage + 2 * wave) % COLUMNS if wave > 1 else 2
-        waves.append(formation(replace(cast, **plan.parts), enemy_count(wave), merge_level(wave), column))
+        waves.append(formation(replace(cast, **plan.parts), enemy_count(stage, wave), merge_level(wave), column))
     return waves
 
 

@@ -127,12 +127,13 @@ def volley(cast, count, level, column):
 
 
 def procession(cast, count, level, column):
-    """One column in which the kinds take turns, so that none merge and all stay close to their supporter."""
-    kinds = [cast.shield, cast.support, cast.shooter]
-    squads = [Squad(kind, level, []) for kind in kinds]
-    for i in range(max(count, len(kinds))):
-        squads[i % len(kinds)].starts.append((i + GAP * (i // len(kinds)), column))
-    return squads
+    """One column of shields and shooters in turn, so that they cannot merge, with a supporter in second place."""
+    starts = file(column, max(count, 3), gap=2)
+    return [
+        Squad(cast.shield, level, [starts[0], *starts[3::2]]),
+        Squad(cast.support, level, [starts[1]]),
+        Squad(cast.shooter, level, starts[2::2]),
+    ]
 
 
 def leader(cast, count, level, column):
