@@ -1,14 +1,17 @@
 #pragma once
 
-#include "drive/bot/battle_bot.h"
+#include <cstdint>
 
 /// The way from the home page into a battle and back.
 namespace campaign {
 
 class Hands;
 
-/// About one action in every second and a half of the game's time, which a person can keep up.
-inline constexpr double kHumanReaction = 0.75;
+/// About one action in every second and a half of the game's time, which a person can keep up. It differs a little
+/// from one battle to the next, so that a second attempt is not a copy of the first.
+constexpr double HumanReaction(std::uint64_t battle) {
+    return 0.6 + 0.05 * static_cast<double>(battle * 3 % 7);
+}
 
 /// Waits for the home scene, and for whatever it has to show.
 void ArriveHome(Hands& hands);

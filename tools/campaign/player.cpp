@@ -109,7 +109,8 @@ void Player::ReplayForLoot() {
 }
 
 drive::BattleReport Player::Fight() {
-    const auto battle = drive::PlayBattle(hands_.device(), {kHumanReaction, habits_.placesSoldiers});
+    const double reaction = HumanReaction(hands_.device().options().seed + battles_++);
+    const auto battle = drive::PlayBattle(hands_.device(), {reaction, habits_.placesSoldiers});
     LeaveResult(hands_);
     return battle;
 }

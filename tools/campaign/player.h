@@ -36,7 +36,7 @@ private:
     Hands hands_;
     Habits habits_;
     Journal journal_;
-    int visit_ = 0;
+    int visit_ = 0, battles_ = 0;
 };
 
 }  // namespace campaign

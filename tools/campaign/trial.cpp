@@ -82,7 +82,7 @@ drive::BattleReport Run(const Trial& trial, drive::Options options) {
         Data<DataBuilding>().UpdateLevelBuilding(building, trial.baseLevel);
     }
     SceneFade::To(Constant::GAME_SCENE);
-    return drive::PlayBattle(device, {.reactionTime = kHumanReaction});
+    return drive::PlayBattle(device, {.reactionTime = HumanReaction(device.options().seed)});
 }
 
 float FindLimit(Trial trial, drive::Options options) {
