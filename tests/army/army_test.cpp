@@ -34,9 +34,9 @@ TEST_F(Army, SkillsUnlockAtTheirLevelsAndTheLastLevelEndsTheUpgrades) {
                  {14, "skills/duty-call", "3"},
                  {19, nullptr, "3"}};
     Data<DataPlayer>().DataSave().levelPlayer = kMaxPlayerLevel;
-    Data<DataCurrency>().AddCurrency(CurrencyType::Gold, 9000);
+    Data<DataCurrency>().AddCurrency(CurrencyType::Gold, 20000);
     auto& fighter = Data<DataSolider>().GetDataSave(CharacterType::Fighter);
-    fighter.currentExp = 900;
+    fighter.currentExp = 1500;
 
     for (const auto& [from, skill, skin] : cases) {
         SCOPED_TRACE(from);
@@ -54,7 +54,7 @@ TEST_F(Army, SkillsUnlockAtTheirLevelsAndTheLastLevelEndsTheUpgrades) {
     }
 
     Do("tap buttonHero\nhidden btnUpGrade\ntap btnMax\nuntil \"Max Level\" 1");
-    EXPECT_EQ(HeroScreen().tmpAtk->text(), "38.4");
+    EXPECT_EQ(HeroScreen().tmpAtk->text(), "50.4");
     EXPECT_EQ(fighter.level, kMaxSoldierLevel);
 }
 

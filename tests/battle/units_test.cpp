@@ -277,7 +277,7 @@ const SkillCase kSkillCases[]{
         Solider& ally = t.Soldier(Kind::Archer, 1);
         t.Turns();
         return ally.damage;
-    }, 12.5f, 14},
+    }, 13, 14.5f},
     {"CutCornersRaisesTheFirstOfTheLowestOnce", 10, [](UnitsTest& t) {
         t.Soldier(Kind::Musician, 0, 2, 3);
         Solider &first = t.Soldier(Kind::Archer, 1), &second = t.Soldier(Kind::Musician, 2);
@@ -408,7 +408,7 @@ TEST_F(UnitsTest, AnAuraCountsStraightAfterAMergeAndEndsWithItsReachOrItsMusicia
     Solider &musician = Soldier(Kind::Musician), &ally = Soldier(Kind::Archer, 1);
     Wait(0.1f);
     ally.OnMerge();
-    EXPECT_NEAR(ally.damage, 15 * 1.25f, kTolerance);
+    EXPECT_NEAR(ally.damage, 15 * 1.3f, kTolerance);
     EXPECT_TRUE(IsMarked(ally, AffectType::BuffDamage));
 
     ally.GetComp<SoliderMove>()->SwapTile(At(0, 2));
@@ -421,7 +421,7 @@ TEST_F(UnitsTest, AnAuraCountsStraightAfterAMergeAndEndsWithItsReachOrItsMusicia
     ally.OnDispose();
     Solider& next = Soldier(Kind::Archer, 1);
     Wait(0.1f);
-    EXPECT_NEAR(next.damage, 12.5f, kTolerance);
+    EXPECT_NEAR(next.damage, 13, kTolerance);
     musician.TakeHit({}, kHp);
     EXPECT_NEAR(next.damage, 10, kTolerance);
     EXPECT_FALSE(IsMarked(next, AffectType::BuffDamage));

@@ -35,7 +35,7 @@ protected:
 TEST_F(LootTest, APackIsSoldOnceAndOnlyForItsFullPrice) {
     ShowTiles();
     Data<DataCurrency>().AddCurrency(CurrencyType::Gold, 599);
-    Do("tap LootRare\nwait 0.5\nlegible\nexpect \"200~320\"\nexpect \"x8~20\"\ntap LootInfoBox/btClick");
+    Do("tap LootRare\nwait 0.5\nlegible\nexpect \"200~320\"\nexpect \"x12~20\"\ntap LootInfoBox/btClick");
     Do("until \"Not enough Gold\" 1\nhidden OpenLootBox");
     EXPECT_EQ(Gold(), 599);
 
