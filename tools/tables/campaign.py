@@ -2,7 +2,7 @@
 
 import json
 from dataclasses import replace
-from itertools import groupby
+from itertools import cycle, groupby, islice
 from pathlib import Path
 
 from formations import COLUMNS, patrol
@@ -14,6 +14,8 @@ STRENGTHS = Path(__file__).with_name("strengths.json")
 # A turn's clock starts at 2 and gains a second before it is first read, so this delay means "at once".
 AT_ONCE = 3
 WAVES_PER_LEVEL = 3
+# A battle of this many waves allows one more for setting up.
+LONG_BATTLE = 10
 
 
 def wave_count(stage):
@@ -34,9 +36,11 @@ def enemy_count(stage, wave):
 def waves_of(stage, plan, cast):
     if isinstance(plan, Lesson):
         return plan.waves
-    between = [plan.formations[wave % len(plan.formations)] for wave in range(wave_count(stage) - 2)]
+    count = wave_count(stage)
+    opening = [patrol] * (2 if count >= LONG_BATTLE else 1)
+    between = islice(cycle(plan.formations), len(opening) - 1, count - 2)
     waves = []
-    for wave, formation in enumerate([patrol, *between, plan.finale]):
+    for wave, formation in enumerate([*opening, *between, plan.finale]):
         # The first waves keep to the middle, where the starting ground is.
         column = (stage + 2 * wave) % COLUMNS if wave > 1 else 2
         waves.append(formation(replace(cast, **plan.parts), enemy_count(stage, wave), merge_level(wave), column))

@@ -94,7 +94,7 @@ MAPS = [
             Stage(crossfire, horde, shooter="Shaman"),
             Stage(pairs, escort, finale=leader, grunt="Wizard"),
             Stage(shield_wall, line, shooter="Shaman"),
-            Stage(horde, rush, feint),
+            Stage(rush, horde, feint, finale=horde),
             Stage(flanks, escort, grunt="Shaman"),
             Stage(escort, procession, pairs, grunt="Rearguard"),
             Stage(champions, volley, escort, finale=leader, leader="Shaman"),
