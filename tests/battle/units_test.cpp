@@ -248,7 +248,7 @@ const SkillCase kSkillCases[]{
     {"Dazzling", 15, [](UnitsTest& t) {
         t.Soldier(Kind::Shaman);
         t.Dummy(2, 4, Kind::Rearguard);
-        t.Turns(24);
+        t.Turns(32);
         const auto* convert = t.At(2, 4).user.As<Solider>();
         return convert && convert->characterType == Kind::Rearguard ? convert->hp : 0;
     }, 0, UnitsTest::kDummyHp},

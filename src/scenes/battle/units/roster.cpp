@@ -91,7 +91,7 @@ void TeachShaman(Outfit& unit) {
     greater.damageReduce = 0.3f;
     greater.duration = 3;
 
-    unit.Skill<Dazzling>(15).coolDown = 24;
+    unit.Skill<Dazzling>(15).coolDown = 32;
 }
 
 void TeachAssassin(Outfit& unit, AttackComponent& daggers) {
