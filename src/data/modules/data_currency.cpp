@@ -48,6 +48,7 @@ bool DataCurrency::UseCurrency(CurrencyType type, int value) {
 void DataCurrency::Reconcile() {
     std::erase_if(dataSave_.dataList, [](const auto& row) { return !IsNamed(row.type); });
     dataSave_.OnUpdate(Table<CurrencyConfig>());
+    for (auto& row : dataSave_.dataList) row.value = std::max(row.value, 0);
     for (const auto type : {CurrencyType::Gem, CurrencyType::Gold}) {
         Observer::Instance().NotifyEvent(ObserverKey::SET_CURRENCY, CurrencyEventData{type, GetCurrency(type)});
     }
