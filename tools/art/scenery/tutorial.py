@@ -2,7 +2,7 @@
 
 import math
 
-from palette import BLUE, GOLD, GRASS, GREEN, INK, PARCHMENT, RED, WHITE, WOOD
+from palette import GOLD, GRASS, GREEN, INK, PARCHMENT, RED, WHITE, WOOD
 from scenery import buildings as built
 from scenery import nature
 from scenery.borrow import figure, sprite
@@ -89,13 +89,6 @@ def battlements():
     return [put(built.rampart(362, 96), 0, 242), put(figure("leroy-1"), 0, 232, 0.95)]
 
 
-def reach():
-    mark = rect(-73, -73, 146, 146, BLUE.light, 18, 6, stroke=WHITE, fill_opacity=0.8)
-    lit = [put(mark, x * CELL, y * CELL) for x, y in ((0, -1.5), (0, -0.5), (0, 0.5), (-1, 1.5), (1, 1.5))]
-    return put([cells(".....", ".....", ".....", ".###."), lit, unit("fighter-enemy-1", 0, -1.4 * CELL),
-                put(sprite("projectiles/arrow"), 0, -10, 1.5), unit("archer-1", 0, 1.5 * CELL)], 0, 4, 0.72)
-
-
 def defend():
     route = mirrored(arrow((324, -70), (324, 20), (324, 70), RED.light),
                      arrow((310, CELL), (200, CELL), (110, CELL), RED.light))
@@ -105,6 +98,6 @@ def defend():
 
 
 def make():
-    pages = {"merge": merge, "move": move, "sell": sell, "range": reach, "defend": defend}
+    pages = {"merge": merge, "move": move, "sell": sell, "defend": defend}
     for name, scene in pages.items():
         save(f"tutorial/{name}", centred(760, 520), page(scene()))
