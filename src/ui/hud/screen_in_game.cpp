@@ -37,8 +37,6 @@ float NextSpeed(float speed) {
 // The battle starts in the first frame, and the HUD must be listening by then.
 void ScreenInGame::Created() {
     tutorialScrObj->SetActive(!Data<DataTutorial>().IsPass());
-    // It waits off screen through the first wave, which a press would skip.
-    CanStart(false);
     btnStart->onClick.Add(*this, &ScreenInGame::OnBtnStartClick);
     btnSpeedUp->onClick.Add(*this, &ScreenInGame::OnBtnSpeedUpClick);
     btnPause->onClick.Add(*this, &ScreenInGame::OnBtnPauseClick);
