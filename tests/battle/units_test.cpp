@@ -501,6 +501,34 @@ TEST_F(UnitsTest, NoHitReachesAUnitThatHasLeftNorTheNextLifeOfItsObject) {
     check(intruder, 0.45f);
 }
 
+TEST_F(UnitsTest, TheNumbersOfAVolleyStandApartAndALoneOneOverItsUnit) {
+    Enemy& dummy = Dummy();
+    const auto numbersAfter = [&](int hits) {
+        Wait(1);
+        for (int i = 0; i < hits; ++i) dummy.TakeHit({}, kDamage);
+        std::vector<float> heights;
+        for (const auto& number : Battle().gameLocation->effectLocation->children()) {
+            heights.push_back(number->WorldPosition().y - dummy.Position().y);
+        }
+        return heights;
+    };
+    EXPECT_THAT(numbersAfter(2), ElementsAre(0, testing::Lt(-0.25f)));
+    EXPECT_THAT(numbersAfter(1), ElementsAre(0));
+}
+
+TEST_F(UnitsTest, DazzlingPassesOverTwoEnemiesThatAreAboutToMerge) {
+    level = kAllSkills;
+    Solider& shaman = Soldier(Kind::Shaman);
+    Enemy &waiting = Dummy(2, 3), &newcomer = Foe(Kind::Fighter, 2, 4);
+    Wait(0.05f);
+    newcomer.OnTurnUpdate();
+    shaman.GetSkill<Dazzling>()->DoSkill();
+    Wait(1);
+    EXPECT_EQ(Army().soliderList.size(), 1u);
+    EXPECT_FALSE(waiting.IsOnBoard());
+    EXPECT_EQ(newcomer.mergeLevel, 2);
+}
+
 TEST_F(UnitsTest, AnEnemyAtTheGateTradesBlowsWithTheExarchAndPaysFoodWhenItFalls) {
     Army().stamina = 0;
     Solider& bystander = Soldier(Kind::Priest, 1, 0);
