@@ -14,8 +14,10 @@
 #include "battle/presentation/anim_controller.h"
 #include "battle/presentation/character_visual.h"
 #include "battle/presentation/effects.h"
+#include "battle/skills/hit_skills.h"
 #include "battle/skills/periodic_skills.h"
 #include "battle/skills/skill_info.h"
+#include "battle/skills/unlock_skills.h"
 #include "battle/units/enemy.h"
 #include "battle/units/exarch.h"
 #include "battle/units/solider.h"
@@ -25,6 +27,7 @@
 #include "engine/ui/image.h"
 #include "engine/world/skeleton.h"
 #include "engine/world/sprite.h"
+#include "scenes/battle/units/outfit.h"
 #include "support/play_test.h"
 #include "ui/hud/active_skill_item.h"
 #include "ui/hud/popup_info.h"
@@ -627,6 +630,31 @@ TEST_F(UnitsTest, EveryKindAtItsBestFightsEveryEnemyKindAndLeavesNothingBehind) 
     EXPECT_EQ(places.bulletLocation->children().size(), 0u);
     EXPECT_EQ(places.effectLocation->children().size(), 0u);
     EXPECT_EQ(Army().salePercen, 0);
+}
+
+TEST_F(UnitsTest, TheSkillsThatNoKindHasYetWorkOnAUnitThatIsGivenThem) {
+    Solider& unit = Soldier(Kind::Priest);
+    Outfit outfit(unit, unit.node(), {}, 1);
+    auto& pulse = outfit.Attack<BuffStamina>();
+    auto& method = outfit.Skill<NewMethod>(1);
+    auto& counter = outfit.Skill<BackAction>(1);
+    pulse.OnInit(unit);
+    method.OnInit(unit);
+    const auto foodOverFourTurns = [this] {
+        Army().stamina = 0;
+        Turns(4);
+        return Army().stamina;
+    };
+
+    const int before = foodOverFourTurns();
+    method.OnMerge();
+    EXPECT_GT(before, 0);
+    EXPECT_EQ(foodOverFourTurns(), before * 3 / 2);
+
+    Enemy& attacker = Dummy();
+    counter.blockChance = 2;
+    counter.OnTakeDamage(attacker);
+    EXPECT_TRUE(attacker.affectControl->Has(AffectType::Stun));
 }
 
 }  // namespace
