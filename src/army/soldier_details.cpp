@@ -38,7 +38,7 @@ void SoldierDetails::ShowUnlockedCount() {
 
 void SoldierDetails::ShowIdentity(CharacterType type) {
     const auto& config = Data<DataSolider>().GetDataConfig(type);
-    tmpName->SetText(config.name);
+    tmpName->SetText(Localization::Get(config.name));
     tmpClass->SetText(ClassName(config.characterclass));
     if (const auto* row = Table<CharacterClassDataConfig>().GetData(config.characterclass))
         imgClassIcon->SetPicture(row->imgIcon);

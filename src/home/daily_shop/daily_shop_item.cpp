@@ -45,7 +45,7 @@ void DailyShopItem::Setup(CharacterType type, const std::string& bg) {
     price_ = maxBP_ * config.rariry;
     type_ = type;
 
-    txtTittle->SetText(config.name);
+    txtTittle->SetText(Localization::Get(config.name));
     txtMaxBP->SetText(fmt::format("+{}", maxBP_));
     txtPrice->SetNumber(price_);
     imgSoliderAva->SetPicture(AvatarOf(type));

@@ -47,7 +47,7 @@ void UIBoxItem::IsEmpty(bool empty) {
 void UIBoxItem::RefreshUI() {
     if (!lootPack_) return;
     LootSaveData& slot = LootSlots::At(index_);
-    txtBoxName->SetText(lootPack_->lootName);
+    txtBoxName->SetText(Localization::Get(lootPack_->lootName));
     imgLootIcon->SetPicture(lootPack_->sprIconClose);
     imgLootOpenIcon->SetPicture(lootPack_->sprIconClose);
     cgvEmpty->SetShown(false);

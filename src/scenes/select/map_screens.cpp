@@ -45,8 +45,7 @@ void BuildMapItem(Node& root) {
     kit::Label(lock, "hint", {0, -56, 480, 110, Anchor::Bottom}, kit::Text::Outlined, "lb_select_locked");
 
     Node& strip = kit::Panel(root, "progress", {0, -312, 960, 104}, kit::Surface::Glass);
-    kit::Label(strip, "stageTitle", {96, 0, 140, 56, Anchor::Left}, kit::Text::Outlined, "lb_select_stage",
-               Anchor::Right);
+    kit::Label(strip, "stageTitle", {96, 0, 140, 56, Anchor::Left}, kit::Text::Outlined, "lb_level", Anchor::Right);
     item.tmpStage = kit::Badge(strip, "tmpStage", {218, 0, 80, 80, Anchor::Left});
     auto& bar = kit::Bar(strip, "imgStageBar", {0, 0, 400, 52}, kit::Palette::Gold);
     item.imgStageBar = bar.fill;
