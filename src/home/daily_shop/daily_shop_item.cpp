@@ -13,6 +13,7 @@
 #include "services/shop/pack_popups.h"
 #include "sound/sound_controller.h"
 #include "ui/localization/localization.h"
+#include "ui/localization/ui_localize.h"
 #include "ui/popups/ui_notify.h"
 
 namespace game {
@@ -45,7 +46,7 @@ void DailyShopItem::Setup(CharacterType type, const std::string& bg) {
     price_ = maxBP_ * config.rariry;
     type_ = type;
 
-    txtTittle->SetText(Localization::Get(config.name));
+    UILocalize::Tie(*txtTittle, config.name);
     txtMaxBP->SetText(fmt::format("+{}", maxBP_));
     txtPrice->SetNumber(price_);
     imgSoliderAva->SetPicture(AvatarOf(type));
