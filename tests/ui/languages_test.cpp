@@ -211,11 +211,14 @@ TEST_P(LanguageTour, MapSelection) {
 
 TEST_P(LanguageTour, Village) {
     Open("include setup/village.drive");
-    Visit({"tap tabBase", "tap GemHouse/infoButton", "tap upgradeButton", "hidden adClose 6", "back",
+    const Strings buildings = KeysLike("lb_building_(.*_house|goddes)");
+    Visit({"tap tabBase"});
+    Fits("NamePlate/txtName", buildings);
+    Visit({"tap GemHouse/infoButton", "tap upgradeButton", "hidden adClose 6", "back",
            "scroll SpHouse/infoButton\ntap SpHouse/infoButton"});
     Fits("HousePopup/info", KeysLike("lb_building_.*_info"));
     Fits("HousePopup/description", KeysLike("lb_building_.*_desc"));
-    Fits("HousePopup/title", KeysLike("lb_building_(.*_house|goddes)"), "Lv10 ");
+    Fits("HousePopup/title", buildings, "Lv10 ");
     Visit({"back", "scroll GoldHouse/infoButton\ntap GoldHouse/infoButton", "tap upgradeButton"});
 }
 
@@ -226,7 +229,7 @@ TEST_P(LanguageTour, ShopAndGifts) {
     Fits("messegerText", KeysLike("lb_(no_video|max_video|restore_.*)"));
     Visit({"tap okBtn\nnetwork on", "tap tabShop", "tap btnEnterShop", "tap tabDaily"});
     Fits("Offer0/txtTittle", soldiers);
-    Visit({"tap Offer0/btnBuyClick", "tap okBtn\nhidden RewardPackBox 2", "tap ShopTabs/tabLoot", "tap LootEpic", "back",
+    Visit({"tap Offer0/btnBuyClick", "tap okBtn\nhidden RewardPackBox 2", "tap ShopTabs/tabLoot", "tap LootEpic", "tap LootInfoBox/btnClose",
            "tap tabGem", "tap GEM_2/btBuy"});
     Fits("txtProduct", KeysLike("lb_pack_.*"));
     Visit({"tap storeConfirm"});
@@ -239,7 +242,7 @@ TEST_P(LanguageTour, Battle) {
     Visit({"tap card:Fighter", "tap tile:1,0"});
     Fits("PopupInfo/tmpName", soldiers);
     Fits("PopupInfo/tmpName", FieldIn("enemies", "name"));
-    Visit({"press tile:1,0\nmove tile:3,1", "release\ntap btnPause", "tap btnContinute\ntap Exarch", "back",
+    Visit({"press tile:1,0\nmove tile:3,1", "release\ntap btnPause", "tap btnContinute", "tap 540,1500\nshown PopupExarch 1", "tap PopupExarch/btnClose",
            "tap btnSpeedUp\nshown btnStart 120", "fight win\nwait 3"});
     Fits("txtTitle", KeysLike("lb_defeat"));
 }

@@ -83,7 +83,7 @@ ScreenCommander& BuildCommanderScreen(Node& page) {
     const auto& exarch = Data<DataExarch>().GetDataConfig(CharacterType::Leroy);
     const auto& looks = VisualOf(exarch.index);
     BuildScenery(page, "home/camp");
-    kit::Ribbon(page, "name", {0, -90, Anchor::Top}, exarch.name, "ui/ribbon-gold");
+    kit::Localize(kit::Ribbon(page, "name", {0, -90, Anchor::Top}, {}, "ui/ribbon-gold"), exarch.name);
 
     Node& stage = kit::Group(page, "stage", kit::Fill(0, 150, 0, 640));
     kit::Rays(stage, {0, 30, 820, 820});
