@@ -11,6 +11,7 @@
 #include "support/play_test.h"
 #include "ui/localization/csv.h"
 #include "ui/localization/localization.h"
+#include "ui/localization/ui_localize.h"
 
 namespace game {
 namespace {
@@ -89,6 +90,14 @@ TEST(Texts, AreCompleteDrawableAndKeepTheirPlaceholdersAndTags) {
     }
 }
 
+/// The captions that follow a key, those that are switched off included.
+void ExpectCaptionsFit(Node& node) {
+    if (const auto* tie = node.Get<UILocalize>()) {
+        EXPECT_FALSE(tie->m_text->Overflows()) << '"' << tie->m_text->text() << "\" overflows " << node.Path();
+    }
+    for (const auto& child : node.children()) ExpectCaptionsFit(*child);
+}
+
 class LanguageTour : public test::PlayTest, public testing::WithParamInterface<std::string> {
 protected:
     LanguageTour() {
@@ -113,8 +122,8 @@ protected:
             for (const auto& seen : drive::VisibleLabels()) {
                 EXPECT_FALSE(english_.contains(seen.text)) << seen.text << " at " << seen.label->node().Path();
             }
-            if (const char* d = getenv("SHOTS")) Do(fmt::format("shot {}/{}-{:02}.png", d, GetParam(), n_++));  // TEMP
         }
+        ExpectCaptionsFit(engine::Scenes::Root());
     }
 
     /// Tries all that a label on the screen can come to show, which saves playing up to each of them.
@@ -144,7 +153,9 @@ protected:
     /// Ends the app if it runs, and opens it in the language on the save that these commands write.
     void Open(const std::string& save) {
         if (std::exchange(isRunning_, true)) Do("kill");
-        Do(save + "\npref Language " + GetParam() + "\nstart\nenter\nwait 0.5");
+        Do(save + "\npref Language " + GetParam() + "\nstart\nwait 0.1");
+        ExpectCaptionsFit(engine::Scenes::Root());
+        Do("enter\nwait 0.5");
     }
 
     const std::multiset<std::string> soldiers = FieldIn("soldiers", "name");
@@ -154,24 +165,23 @@ private:
     Strings keys_;
     std::set<std::string> english_;
     bool isRunning_ = false;
-    int n_ = 0;  // TEMP
 };
 
 TEST_P(LanguageTour, ChoosingItChangesTheWholeHomeScene) {
     Do("include setup/mid_campaign.drive\nstart\nenter");
     // What is shown once before the choice has to follow it too.
-    for (const char* step : {"tap btnShop", "back", "tap buttonHero", "back", "tap btMenu", "tap btSettings",
-                             "tap btLanguage"}) {
+    for (const char* step :
+         {"tap btnShop", "back", "tap buttonHero", "back", "tap btMenu", "tap btSettings", "tap btLanguage"}) {
         Do(fmt::format("wait 0.7\n{}", step));
     }
     Do("wait 0.7\ntap languagePanel/" + GetParam());
     ASSERT_EQ(Localization::language(), GetParam());
-    Visit({"wait 0", "tap btLanguage", "tap closeButton", "tap SettingBox/btnClose"});
+    Visit({"tap btSound", "tap btLanguage", "tap closeButton", "tap SettingBox/btnClose"});
     Fits("txtMapName", FieldIn("maps", "name"), "6.");
     Fits("txtBoxName", FieldIn("loot", "lootName"));
     Visit({"back", "tap btnCancel", "tap btnNext", "tap tabTeam", "tap tabBase", "tap tabLoot", "tap tabShop",
-           "tap btnEnterShop", "tap tabDaily", "tap ShopTabs/tabLoot", "tap tabGem", "tap tabGold", "back", "tap tabHome",
-           "tap buttonHero"});
+           "tap btnEnterShop", "tap tabDaily", "tap ShopTabs/tabLoot", "tap tabGem", "tap tabGold", "back",
+           "tap tabHome", "tap buttonHero"});
 }
 
 TEST_P(LanguageTour, Loot) {
@@ -203,8 +213,12 @@ TEST_P(LanguageTour, MapSelection) {
     Open("include setup/mid_campaign.drive");
     Visit({"tap btnSelectMap\nscene Select"});
     Fits("tmpName", FieldIn("maps", "name"), "6.");
+    Fits("tmpDifficult", KeysLike("lb_(easy|normal|hard)"), Localization::Get("lb_difficult") + ": ");
     Fits("tmpDescription", FieldIn("maps", "description"));
     Visit({"tap btNext", "tap btPre", "tap btnEnter", "back", "tap tabCommander", "tap tabSoldiers"});
+}
+
+TEST_P(LanguageTour, LastLevels) {
     Open("include setup/finished.drive");
     Visit({"tap buttonHero", "back", "tap tabBase", "tap MainHouse/infoButton"});
 }
@@ -229,12 +243,15 @@ TEST_P(LanguageTour, ShopAndGifts) {
     Fits("messegerText", KeysLike("lb_(no_video|max_video|restore_.*)"));
     Visit({"tap okBtn\nnetwork on", "tap tabShop", "tap btnEnterShop", "tap tabDaily"});
     Fits("Offer0/txtTittle", soldiers);
-    Visit({"tap Offer0/btnBuyClick", "tap okBtn\nhidden RewardPackBox 2", "tap ShopTabs/tabLoot", "tap LootEpic", "tap LootInfoBox/btnClose",
-           "tap tabGem", "tap GEM_2/btBuy"});
+    Visit({"tap Offer0/btnBuyClick", "tap okBtn\nhidden RewardPackBox 2", "tap ShopTabs/tabLoot", "tap LootEpic",
+           "tap LootInfoBox/btnClose", "tap tabGem", "tap GEM_2/btBuy"});
     Fits("txtProduct", KeysLike("lb_pack_.*"));
     Visit({"tap storeConfirm"});
     Fits("RewardPackBox/nameText", KeysLike("lb_pack_.*"));
-    Visit({"back\nhidden RewardPackBox 2", "tap tabGold"});
+    Visit({"back\nhidden RewardPackBox 2", "tap tabGold", "back", "tap tabHome"});
+    // The gift's own name is the same in every language.
+    Do("tap btnVideoReward\ninclude setup/watch_video.drive\nshown RewardItemBox 1\nlegible");
+    ExpectCaptionsFit(engine::Scenes::Root());
 }
 
 TEST_P(LanguageTour, Battle) {
@@ -242,8 +259,8 @@ TEST_P(LanguageTour, Battle) {
     Visit({"tap card:Fighter", "tap tile:1,0"});
     Fits("PopupInfo/tmpName", soldiers);
     Fits("PopupInfo/tmpName", FieldIn("enemies", "name"));
-    Visit({"press tile:1,0\nmove tile:3,1", "release\ntap btnPause", "tap btnContinute", "tap 540,1500\nshown PopupExarch 1", "tap PopupExarch/btnClose",
-           "tap btnSpeedUp\nshown btnStart 120", "fight win\nwait 3"});
+    Visit({"tap btnSell", "tap btnPause", "tap btnContinute", "tap 540,1500\nshown PopupExarch 1",
+           "tap PopupExarch/btnClose", "tap btnSpeedUp\nshown btnStart 120", "fight win\nwait 3"});
     Fits("txtTitle", KeysLike("lb_defeat"));
 }
 
@@ -255,7 +272,9 @@ TEST_P(LanguageTour, Tutorials) {
     Open(R"(put TUTORIAL {"data":{"tutorialIndex":1,"uiTutorialStep":0}})");
     Visit({"shown txtTextOfTuto 5"});
     Fits("txtTextOfTuto", KeysLike("lb_home_tut_.*"));
-    Open("include setup/login_taken.drive\n" R"(put TUTORIAL {"data":{"tutorialIndex":1,"uiTutorialStep":10}})");
+    Open(
+        "include setup/login_taken.drive\n"
+        R"(put TUTORIAL {"data":{"tutorialIndex":1,"uiTutorialStep":10}})");
     Visit({"tap btnFight\nscene Game", "tap btnNext", "tap btnNext", "tap btnNext"});
 }
 
