@@ -29,7 +29,7 @@ void PaidItemSaveData::Map(RecordMapper& field) {
 
 void CurrencySave::Map(RecordMapper& field) {
     field("dataList", dataList);
-    field("paidItems", paidItems);
+    field.UnlessEmpty("paidItems", paidItems);
 }
 
 void StageSaveData::Map(RecordMapper& field) {
