@@ -116,12 +116,19 @@ void GameManager::UpdateTurnLoop() {
     if (!IsOver()) stageManager->OnTurnUpdate();
 }
 
+Routine GameManager::IUpdateTurn() {
+    while (!IsOver()) {
+        UpdateTurnLoop();
+        co_await Seconds(gameConfig->turnTime);
+    }
+}
+
 void GameManager::OnWinStage() {
     if (IsOver()) return;
     outcome_ = Outcome::Won;
     CloseBattle();
     soliderManager->SetImmortalExarch(true);
-    Animate(*this, 1, kSlowMotionScale, kSlowMotionSeconds, [this](float scale) { SetTimeScale(scale); })
+    Animate(*this, 1, kSlowMotionScale, kSlowMotionSeconds, [this](float scale) { ApplyTimeScale(scale); })
         .Loops(2, LoopType::Yoyo)
         .Unscaled();
 
@@ -164,13 +171,13 @@ void GameManager::CloseBattle() {
     GUIManager::Instance().screenInGame->isEndGame = true;
 }
 
-void GameManager::SetTimeScale(float scale) {
+void GameManager::ApplyTimeScale(float scale) {
     if (!isPaused_) Time::SetScale(scale);
 }
 
 void GameManager::UpdateTimeScale(float time) {
     timeScale = time;
-    SetTimeScale(time);
+    ApplyTimeScale(time);
 }
 
 void GameManager::Pause() {
@@ -180,7 +187,7 @@ void GameManager::Pause() {
 
 void GameManager::Resume() {
     isPaused_ = false;
-    SetTimeScale(isSoliderSelected ? gameConfig->timeSlow : timeScale);
+    ApplyTimeScale(isSoliderSelected ? gameConfig->timeSlow : timeScale);
 }
 
 void GameManager::IsPauseTurn(bool isPause) {
@@ -189,18 +196,18 @@ void GameManager::IsPauseTurn(bool isPause) {
 }
 
 void GameManager::OnSelectSolider(CharacterType type, int levelMerge) {
-    SetTimeScale(gameConfig->timeSlow);
+    ApplyTimeScale(gameConfig->timeSlow);
     soliderManager->OnSelectSolider(type, levelMerge);
     stageManager->OnSelectSolider();
     isSoliderSelected = true;
 }
 
 void GameManager::OnBuySolider() {
-    SetTimeScale(gameConfig->timeSlow);
+    ApplyTimeScale(gameConfig->timeSlow);
 }
 
 void GameManager::OnReleaseSolider() {
-    SetTimeScale(timeScale);
+    ApplyTimeScale(timeScale);
     soliderManager->OnReleaseSolider();
     stageManager->OnReleaseSolider();
     isSoliderSelected = false;

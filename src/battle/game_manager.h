@@ -57,6 +57,8 @@ public:
 
     void StartStage();
     void UpdateTurnLoop();
+    /// The tick as a routine, in place of the timer that StartStage sets.
+    Routine IUpdateTurn();
     /// A battle ends once: whichever of these comes first holds.
     void OnWinStage();
     void OnFailStage();
@@ -71,6 +73,9 @@ public:
     void RemoveCharacter(GameCharacter& character);
 
     void UpdateTimeScale(float time);
+    /// The chosen speed alone; the clock follows only at the next Resume or release.
+    float TimeScale() const { return timeScale; }
+    void SetTimeScale(float time) { timeScale = time; }
     /// Time stands still until Resume, whatever else happens meanwhile.
     void Pause();
     void Resume();
@@ -100,7 +105,7 @@ public:
 
 private:
     void ApplyQueues();
-    void SetTimeScale(float scale);
+    void ApplyTimeScale(float scale);
     void GrantRewards();
     void CloseBattle();
     int Price(CharacterType type, int mergeLevel) const;

@@ -14,13 +14,17 @@
 #include "data/rewards/reward_tables.h"
 #include "engine/core/screen.h"
 #include "engine/render/canvas.h"
+#include "engine/render/picture.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "support/engine_test.h"
 #include "support/play_test.h"
 #include "ui/hud/gui_manager.h"
 #include "ui/hud/number_text.h"
+#include "ui/hud/popup_exarch.h"
 #include "ui/hud/popup_info.h"
+#include "ui/hud/popup_result.h"
 #include "ui/hud/screen_in_game.h"
 #include "ui/registry/back_obj.h"
 #include "ui/registry/base_box.h"
@@ -91,6 +95,23 @@ TEST_F(BattleInterfaceTest, TheUnitCardFollowsTheUnitsLevelAndHealth) {
     card.SetPosition(-9, 9);
     const Rect shown = card.panelTF->WorldRect();
     EXPECT_EQ(shown.Intersection(Screen::WorldRect()), shown);
+}
+
+TEST_F(BattleInterfaceTest, TheSpeedLabelFollowsTheResetAtTheEnd) {
+    Begin();
+    Do("tap btnSpeedUp");
+    Battle().OnWinStage();
+    EXPECT_EQ(Hud().tmpTime->text(), "x1");
+}
+
+TEST_F(BattleInterfaceTest, TheBoardIsOutOfReachUnderAPopupAndTheCardsAfterTheEnd) {
+    Begin();
+    Do("tap btnSell\nuntil \"Drag a soldier\" 1\nlegible\ntap card:Fighter\ntap card:Fighter");
+    GUIManager::Instance().popupExarch->SetData(CharacterType::Leroy);
+    Do("wait 0.5\ndrag tile:1,0 tile:1,1\nsoldier tile:1,0 Fighter 1\ntap PopupExarch/btnClose");
+    Battle().OnFailStage();
+    Do("tap card:Fighter");
+    EXPECT_EQ(Battle().soliderManager->soliderList.size(), 2u);
 }
 
 struct WayOut {

@@ -10,10 +10,10 @@ namespace game {
 namespace {
 
 constexpr float kFadeSeconds = 0.5f, kShadeAlpha = 0.75f, kCloseDelay = 0.1f;
-/// In world units.
-constexpr Vec2 kWindowSize{1.2f};
-/// From the subject to the near edge of the box, in canvas units. Below the subject there is room for the hand too.
-constexpr float kGapAbove = 196, kGapBelow = 230;
+/// What is lit around the subject, in world units.
+constexpr Vec2 kWindowMargin{1.2f};
+/// In canvas units: how much larger the frame is than the window, and the room between it and the box.
+constexpr float kFrameMargin = 34, kGap = 70;
 
 }  // namespace
 
@@ -32,23 +32,20 @@ void PopupLongGuild::SetUp(const std::vector<std::string>& textList, Vec2 localP
     Log::Error("set-text:{}", textList.size());
 }
 
-void PopupLongGuild::SetSubject(Vec2 worldPoint) {
-    imgBackground->window = Rect::Around(worldPoint, kWindowSize);
+void PopupLongGuild::SetSubject(const Rect& worldRect) {
+    const Rect window = Rect::Around(worldRect.centre(), worldRect.size() + kWindowMargin);
+    imgBackground->window = window;
     objSpotlight->SetActive(true);
-    LateFrame();
+    objSpotlight->position = window.centre() / kWorldPerCanvas;
+    objSpotlight->size = window.size() / kWorldPerCanvas + kFrameMargin;
+
+    const float lowest = objSpotlight->position.y + (objSpotlight->size.y + transContent->size.y) / 2 + kGap;
+    transContent->position.y = std::max(transContent->position.y, lowest);
 }
 
 void PopupLongGuild::Undim() {
     KillTweens(*imgBackground);
     imgBackground->color.a = 0;
-}
-
-void PopupLongGuild::LateFrame() {
-    if (!imgBackground->window) return;
-    objSpotlight->SetWorldPosition(imgBackground->window->centre());
-    const float subject = objSpotlight->position.y, halfHeight = transContent->size.y / 2;
-    transContent->position = {
-        0, subject > kGapBelow ? subject - kGapBelow - halfHeight : subject + kGapAbove + halfHeight};
 }
 
 void PopupLongGuild::ShowNextLine() {

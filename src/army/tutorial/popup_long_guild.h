@@ -21,16 +21,16 @@ public:
 
     /// Replaces whatever the box was showing, and its close action.
     void SetUp(const std::vector<std::string>& textList, Vec2 localPosition, Callback<> onCloseEvent = {});
-    /// Until the next SetUp, lights a square around that world point, and moves the box off it.
-    void SetSubject(Vec2 worldPoint);
+    /// Until the next SetUp, lights what stands at that world point, and lifts the box if it would cover it.
+    void SetSubject(Vec2 worldPoint) { SetSubject(Rect{worldPoint, worldPoint}); }
+    /// The same for everything that stands within the rectangle.
+    void SetSubject(const Rect& worldRect);
     /// Until the next SetUp, leaves the screen undimmed, for a popup that dims it already.
     void Undim();
     void SetString(std::string content);
     void OnClick_Next();
     void Close();
     bool IsOpen() const;
-
-    void LateFrame() override;
 
 private:
     void ShowNextLine();

@@ -41,6 +41,19 @@ Vec2 ExarchCentre() {
     return Battle().soliderManager->exarch->node().Require<BoxCollider>().WorldRect().centre();
 }
 
+/// There must be one.
+Rect AroundTheSoldiers() {
+    const auto& soldiers = Battle().soliderManager->soliderList;
+    const Vec2 first = soldiers.front()->tile->Position();
+    Rect around{first, first};
+    for (const auto& soldier : soldiers) {
+        const Vec2 at = soldier->tile->Position();
+        around = {{std::min(around.min.x, at.x), std::min(around.min.y, at.y)},
+                  {std::max(around.max.x, at.x), std::max(around.max.y, at.y)}};
+    }
+    return around;
+}
+
 /// Reports a step that has no line in the log.
 void Report(int step) {
     Analytics().LogEventPassedStepOfTutorial(step);
@@ -82,6 +95,7 @@ void TutorialManager::SetupPart_1() {
 void TutorialManager::ShowIntro() {
     Battle().IsPauseTurn(true);
     Say({1, 2}, kCentre, {*this, &TutorialManager::ShowTutCreateBlock});
+    displayText->SetSubject(ExarchCentre());
     LogEvent(1);
 }
 
@@ -124,6 +138,7 @@ void TutorialManager::OnCompleteTutCreateBlock() {
 void TutorialManager::ShowTutMerge() {
     awaitsMerge_ = true;
     Say({5}, {0, 200}, {*this, [this] { StartRoutine(DemonstrateMerge()); }});
+    displayText->SetSubject(AroundTheSoldiers());
     ListenOnce(ObserverKey::MERGE_SOLIDER, &TutorialManager::OnMerged);
     LogEvent(3);
 }
@@ -159,7 +174,7 @@ void TutorialManager::ShowTutStopEnemy(const Node& enemy) {
                            collider2D->SetEnabled(false);
                        }});
     // It is in the middle of its step, which ends in the row that the trigger covers.
-    displayText->SetSubject({enemy.WorldPosition().x, node().WorldPosition().y});
+    displayText->SetSubject(Vec2{enemy.WorldPosition().x, node().WorldPosition().y});
     LogEvent(4);
 }
 
@@ -278,8 +293,10 @@ void TutorialManager::ShowHandToSkill() {
 
 void TutorialManager::OnBtnActiveSkillClick() {
     Unfocus();
-    std::exchange(awaitedSkill_, {})->btnActiveSkill->onClick.RemoveAll(*this);
+    const auto skill = std::exchange(awaitedSkill_, {});
+    skill->btnActiveSkill->onClick.RemoveAll(*this);
     ShowUseSkillComplete();
+    displayText->SetSubject(skill->node().WorldPosition());
 }
 
 void TutorialManager::ShowUseSkillComplete() {

@@ -51,9 +51,9 @@ void LandManager::LinkTiles() {
         for (const auto& tile : land->tileList) {
             const int i = tile->landIndex, j = tile->rowIndex;
             if (j > 0) {
-                tile->nextTile = GetTile(i, j - 1);
+                tile->SetTileNext(GetTile(i, j - 1));
             } else if (i != kExarchLand) {
-                tile->nextTile = GetTile(i < kExarchLand ? i + 1 : i - 1, 0);
+                tile->SetTileNext(GetTile(i < kExarchLand ? i + 1 : i - 1, 0));
             }
             for (Tile* near : GetTileAtNear(tile)) tile->nearList.emplace_back(near);
         }

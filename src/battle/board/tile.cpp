@@ -24,7 +24,7 @@ bool Tile::IsNearGround() const {
 }
 
 void Tile::Seat(GameCharacter& unit) {
-    user = unit;
+    SetUser(unit);
     unit.tile = this;
     unit.node().SetWorldPosition(Position());
 }
@@ -41,6 +41,10 @@ void Tile::BuildGround() {
 void Tile::SetIndex(int land, int row) {
     landIndex = land;
     rowIndex = row;
+}
+
+void Tile::SetUser(GameCharacter& unit) {
+    user = unit;
 }
 
 void Tile::SetVisible(bool visible) {

@@ -39,8 +39,11 @@ public:
     void Seat(GameCharacter& unit);
     void BuildGround();
     void SetIndex(int land, int row);
+    void SetUser(GameCharacter& unit);
+    void SetTileNext(Tile* tile) { nextTile = tile; }
     void SetVisible(bool visible);
     void SetSprite(std::string_view picture);
+    void SetImage(std::string_view picture) { SetSprite(picture); }
     void SetGroundSprite(std::string_view picture);
     void SetAttackExarch(std::string_view groundPicture);
     void SetAllowSelect(bool allow);

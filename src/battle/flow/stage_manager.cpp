@@ -86,7 +86,9 @@ void StageManager::SpawnCurrentWave() {
 }
 
 Routine StageManager::AnnounceWave(int number) {
-    co_await Until([] { return !GameManager::Instance().IsCovered(); });
+    // The loading screen and the tutorial hold the first wave back, and its banner with it.
+    const GameManager& battle = GameManager::Instance();
+    co_await Until([&battle] { return !battle.IsCovered() && !battle.isPauseTurn; });
     co_await Seconds(kBannerDelay);
     GUIManager::Instance().ShowNotiWave(number);
 }

@@ -112,6 +112,8 @@ void MaterialSupply::DoSkill() {
     side.AddStamina(battle.stageManager->isBattle ? amount : amount * 2);
     tick = 0;
     waitsForRoom_ = false;
+    // Between waves no turn comes to start the count.
+    if (item) item->UpdateCoolDownText(coolDown);
 }
 
 void MaterialSupply::OnReset() {

@@ -40,7 +40,6 @@ constexpr float kCardGap = 10;
 
 void BuildBuyCard(Node& root) {
     root.size = kCardSize;
-    root.Add<BoxCollider>(kCardSize).senses = 0;
     auto& card = root.Add<BuySoliderItem>();
     card.btnBuy = kit::MakeCardButton(root, "ui/card-plain");
     Node& face = card.btnBuy->face;
@@ -84,7 +83,7 @@ Noti& MakeNoti(Node& node) {
 }
 
 void BuildNotice(Node& root) {
-    Node& panel = kit::Panel(root, "panel", {0, 0, 760, 110}, kit::Surface::Glass);
+    Node& panel = kit::Panel(root, "panel", {0, 0, 860, 120}, kit::Surface::Glass);
     kit::Picture(panel, "icon", {70, 0, 72, 72, Anchor::Left}, "icons/warning");
     MakeNoti(root).tmpNoti = kit::Label(panel, "tmpNoti", kit::Fill(120, 8, 50, 8), Text::Outlined);
 }
@@ -134,6 +133,7 @@ Node& BuildSellArea(Node& tray, ScreenInGame& hud) {
     Node& area = kit::Picture(tray, "SellArea", {Vec2{424, -70}, kSize}, "ui/button-red").node();
     kit::Picture(area, "icon", {0, 28, 58, 58}, "icons/sell");
     kit::Label(area, "label", {0, -18, 150, 42}, Text::Caption, "lb_sell").wrap = false;
+    hud.btnSell = kit::TapArea(area, "btnSell");
     area.tag = Sell::kTag;
     area.Add<Sell>();
     area.Add<BoxCollider>(kSize + Vec2{30}).senses = 0;

@@ -45,7 +45,7 @@ void BuildRewards(Node& root, PopupResult& popup) {
     popup.tfReward = kit::Group(root, "tfReward", {0, 80});
 
     popup.tfRewardGold = AddRewardPanel(popup.tfReward, "tfRewardGold");
-    kit::Picture(popup.tfRewardGold, "icon", {-100, -30, 130, 130}, "icons/gold");
+    kit::Picture(popup.tfRewardGold, "imgRewardGold", {-100, -30, 130, 130});
     popup.txtRewardGold = AddAmount(popup.tfRewardGold, "txtRewardGold");
 
     popup.tfRewardLoot = AddRewardPanel(popup.tfReward, "tfRewardLoot");
@@ -78,7 +78,8 @@ PopupResult& BuildResultPopup(Node& canvas) {
     popup.canvasGroup = root.Add<CanvasGroup>();
     popup.imgCover = kit::Dimmer(root, "imgCover");
 
-    Node& banner = kit::Group(root, "Banner", {0, 490});
+    Node& banner = kit::Group(root, "tfBanner", {0, 0});
+    popup.tfBanner = banner;
     popup.objCelebration = kit::Group(banner, "objCelebration", {0, 30});
     kit::Rays(popup.objCelebration, {0, 0, 1000, 1000});
     kit::Sparkles(popup.objCelebration, {0, 0, 900, 600});

@@ -9,6 +9,12 @@
 
 namespace game {
 
+namespace {
+
+constexpr float kIconAlphaUnderCount = 0.25f;
+
+}  // namespace
+
 void ActiveSkillItem::OnInit(SkillComponent& skill) {
     btnActiveSkill->onClick.RemoveAll(*this);
     btnActiveSkill->onClick.Add(*this, &ActiveSkillItem::OnBtnActiveSkillClick);
@@ -37,13 +43,18 @@ void ActiveSkillItem::OnBtnActiveSkillClick() {
 
 void ActiveSkillItem::UpdateCoolDownText(int tick) {
     if (tick < 0) return;
-    tmpCoolDown->SetText(tick == 0 ? "" : std::to_string(tick));
+    ShowTurnsLeft(tick);
     SetActive(tick == 0);
 }
 
 void ActiveSkillItem::Max() {
-    tmpCoolDown->SetText({});
+    ShowTurnsLeft(0);
     SetActive(false);
+}
+
+void ActiveSkillItem::ShowTurnsLeft(int turns) {
+    tmpCoolDown->SetText(turns == 0 ? "" : std::to_string(turns));
+    imgIcon->color.a = turns == 0 ? 1 : kIconAlphaUnderCount;
 }
 
 void ActiveSkillItem::ResetSkill() {

@@ -29,6 +29,8 @@ public:
     void ResetSkill();
 
 private:
+    void ShowTurnsLeft(int turns);
+
     bool isActive_ = false;
 };
 

@@ -23,6 +23,7 @@ constexpr float kCoverSeconds = 0.75f, kCoverAlpha = 0.9f, kFaintAlpha = 0.1f;
 constexpr float kRewardSeconds = 0.5f, kTextInSeconds = 0.3f, kTextOutSeconds = 0.2f;
 /// The banner's ribbon has unrolled by then.
 constexpr float kTitleDelay = 0.4f;
+constexpr float kBannerAlone = 230, kBannerOverReward = 490;
 
 std::string Times(int amount) {
     return fmt::format("x{}", amount);
@@ -48,6 +49,7 @@ void PopupResult::ShowFail(float delaytime) {
 void PopupResult::Open(bool won, float delay) {
     node().SetActive(true);
     canvasGroup->SetShown(false);
+    tfBanner->position.y = kBannerAlone;
     txtTouchToContinue->color.a = kFaintAlpha;
     btnConinute->interactable = false;
     isClicked_ = false;
@@ -81,6 +83,9 @@ void PopupResult::ShowReward(const ItemsInGame& itemsInGame) {
     Data<DataPlayer>().DataSave().battleData = {
         .isClaim = false, .itemType = kind, .characterType = itemsInGame.characterType, .value = itemsInGame.amount};
 
+    // Gems and experience have no panel: they fly into their counters at home.
+    const bool hasPanel = itemsInGame.isSoldier || (kind != ItemType::Gem && kind != ItemType::ExpPlayer);
+    if (hasPanel) tfBanner->position.y = kBannerOverReward;
     if (itemsInGame.isSoldier) {
         soldierReward_ = itemsInGame;
         ShowSoldier(itemsInGame);

@@ -12,7 +12,8 @@ class PopupResult final : public Component {
 public:
     Ref<CanvasGroup> canvasGroup;
     Ref<Button> btnConinute;
-    /// The banner, its two rigs and its words.
+    /// The banner, its two rigs and its words. It moves up to make room for a reward.
+    Ref<Node> tfBanner;
     Ref<Skeleton> animation;
     std::string dataWin, dataFail;
     Ref<Label> txtTitle;

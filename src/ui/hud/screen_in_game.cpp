@@ -40,6 +40,7 @@ void ScreenInGame::Created() {
     btnStart->onClick.Add(*this, &ScreenInGame::OnBtnStartClick);
     btnSpeedUp->onClick.Add(*this, &ScreenInGame::OnBtnSpeedUpClick);
     btnPause->onClick.Add(*this, &ScreenInGame::OnBtnPauseClick);
+    btnSell->onClick.Add(*this, [] { GameManager::Instance().ShowNoti(Localization::Get("lb_sell_hint")); });
 
     const int level = Data<DataBuilding>().GetBuilding(Constant::BuildingType::MainHouse)->level;
     maxStamina_ = Table<MainHouseDatabase>().Row(level).maxStaminaStorage;
@@ -61,7 +62,11 @@ void ScreenInGame::Listen() {
     });
     bus.AddListener<int>(ObserverKey::UPDATE_HP_EXARCH, *this, [this](int hp) { tmpHpExarch->SetNumber(hp); });
     for (const char* key : {ObserverKey::STAGE_SUCCESS, ObserverKey::STAGE_FAIL, ObserverKey::TUTORIAL}) {
-        bus.AddListener(key, *this, [this] { btnPause->interactable = false; });
+        bus.AddListener(key, *this, [this] {
+            btnPause->interactable = false;
+            // The battle's end has put the speed back to normal.
+            UpdateTimeText();
+        });
     }
 }
 

@@ -16,6 +16,8 @@ class ScreenInGame final : public Component {
 public:
     Ref<Label> tmpWave, tmpStamina, tmpTime, tmpPrize, tmpHpExarch;
     Ref<Button> btnSpeedUp, btnStart, btnPause;
+    /// The sell area looks like a button, so a tap on it says how to sell.
+    Ref<Button> btnSell;
     /// The parents of the cards and of the skill buttons, and the spot from which gained food floats up.
     Ref<Node> buyButtonTf, skillButtonTf, staminaTf;
     /// The price of the soldier that is held over the sell area.

@@ -68,5 +68,5 @@ def save_portraits(figure, tiers):
 
 
 def save_card(figure):
-    shapes = figure.posed(figure.look(2, lively=True), {"shadow": {"visible": False}, **figure.card_pose})
+    shapes = figure.posed(figure.look(1, lively=True), {"shadow": {"visible": False}, **figure.card_pose})
     _save_fitted(f"cards/{figure.name}", CARD_BOX, shapes, 2)
