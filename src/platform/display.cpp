@@ -1,5 +1,9 @@
 #include "platform/display.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace platform {
 
 using engine::Vec2;
@@ -20,6 +24,15 @@ void ChooseDesktopDriver() {
     const bool x11 = IsSet("DISPLAY"), wayland = IsSet("WAYLAND_DISPLAY");
     if (!x11 && !wayland) throw std::runtime_error("there is no display to open a window on");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, !wayland ? "x11" : !x11 ? "wayland" : "x11,wayland");
+}
+
+/// Left to itself, the allocator keeps the room of every large bitmap for the thread that made it: some 20 MB in all.
+void ReturnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlock = 512 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, kLargeBlock);
+#endif
 }
 
 Vec2 SizeForDesktop() {
@@ -46,6 +59,7 @@ Display::Video::Video(Kind kind) {
 }
 
 Display::Display(Kind kind, std::optional<Vec2> size) : video_(kind) {
+    ReturnLargeBlocksWhenFreed();
     const bool onDesktop = kind == Kind::Desktop;
     const Vec2 points = size ? *size : SizeForDesktop();
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);

@@ -89,8 +89,9 @@ void Window::Run(Engine& engine) {
         const bool running = events.HasFocus() || App().runInBackground;
         if (running) engine.Step(pacer.Lap());
         Grant(App());
-        renderer.Draw();
+        renderer.Draw(Drawing::Live);
         SDL_RenderPresent(display_->renderer());
+        if (onFirstPicture) std::exchange(onFirstPicture, nullptr)();
         if (running) {
             pacer.Wait(App().frameRate);
         } else {

@@ -28,7 +28,7 @@ double Travel(Player& player, int trips) {
     double least = Megabytes("VmHWM") * 2;
     for (int trip = 0; trip < trips; ++trip) {
         player.Do(
-            "tap btnFight; scene Game; tap card:Fighter; tap card:Archer; tap btnStart; wait 12;"
+            "tap btnFight; scene Game; tap card:Fighter; tap card:Archer; wait 12;"
             "tap btnPause; wait 0.5; tap btnQuit; scene MainHome_v2; wait 0.5");
         least = std::min(least, Megabytes("VmRSS"));
     }
@@ -40,7 +40,7 @@ double Travel(Player& player, int trips) {
 void MeasureMemory() {
     Player player;
     player.device().afterFrame = [&player, frame = 0](double) mutable {
-        if (++frame % kFramesPerDrawing == 0) player.device().Renderer().Draw();
+        if (++frame % kFramesPerDrawing == 0) player.device().Renderer().Draw(platform::Drawing::Live);
     };
     player.Do("include mid_campaign.drive; ads none; start; enter; wait 0.5");
     Travel(player, kWarmingTrips / 2);

@@ -1,14 +1,25 @@
 #include "bench/player.h"
 
+#include <fmt/format.h> // DBG
 #include <algorithm>
+#include <ctime>
 #include <thread>
-#include <utility>
 
 #include "engine/core/scenes.h"
 #include "platform/offscreen.h"
 #include "platform/system.h"
 
 namespace bench {
+
+namespace {
+
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+}  // namespace
 
 Player::Player() : driver_({.dataDir = dataDir_.path(), .assetsDir = platform::FindAssetsDir()}, printed_) {}
 
@@ -21,8 +32,15 @@ void Player::Do(std::string commands) {
 Frames Player::Watch(const std::function<void()>& play) {
     Frames frames;
     std::string scene = device().IsRunning() ? engine::Scenes::CurrentName() : "";
+    double lastFrameEnd = ThreadMilliseconds();
     device().afterFrame = [&](double update) {
-        Frame& frame = frames.emplace_back(update, device().Renderer().Draw());
+        const double updateCpu = std::min(update, ThreadMilliseconds() - lastFrameEnd);
+        auto& renderer = device().Renderer();
+        const double drawingStart = ThreadMilliseconds();
+        Frame& frame = frames.emplace_back(update, renderer.Draw(platform::Drawing::Live));
+        lastFrameEnd = ThreadMilliseconds();
+        frame.cpu = updateCpu + lastFrameEnd - drawingStart;
+        if (getenv("DBG") && frame.cpu > 6) fmt::print("      cpu {:.1f} upd {:.1f} list {:.1f} all {:.1f} r {} MB {} f {}\n", frame.cpu, updateCpu, frame.drawing.ourMilliseconds, frame.Whole(), frame.drawing.rasterised, frame.drawing.textureBytes>>20, frames.size()); // DBG
         if (scene != engine::Scenes::CurrentName()) frame.newScene = scene = engine::Scenes::CurrentName();
         // What works in the background must get the time that it gets in a window.
         std::this_thread::sleep_for(std::chrono::duration<double>(drive::Device::kFrame - frame.Whole() / 1000));

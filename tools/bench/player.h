@@ -15,6 +15,8 @@ namespace bench {
 struct Frame {
     double update = 0;
     platform::FrameStats drawing;
+    /// The game thread's own CPU time, which a busy machine changes little.
+    double cpu = 0;
     /// Set on the frame that built a scene.
     std::string newScene;
 

@@ -13,6 +13,7 @@ struct Limit {
     bool isLeast = false;
 };
 
+constexpr Limit kFirstPicture{500, "ms"};
 constexpr Limit kSceneBuild{100, "ms"};
 /// No hitch: the frame is ready for the next refresh of a 60 Hz screen.
 constexpr Limit kWorstFrame{16.7, "ms"};
@@ -21,6 +22,9 @@ constexpr Limit kTimesRealTime{100, "x", true};
 constexpr Limit kResident{190, "MB"};
 /// No growth, but for the allocator's own comings and goings.
 constexpr Limit kGrowth{1, "MB"};
+/// Of one core.
+constexpr Limit kMinimisedCpu{1, "%"};
+constexpr Limit kCleanBuild{240, "s"};
 
 /// Prints a figure beside its limit, and marks a miss.
 void Report(const std::string& what, double value, const Limit& limit, const std::string& remark = "");

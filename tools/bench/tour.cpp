@@ -39,8 +39,8 @@ const std::vector<Stop> kHomePages{{"base page", "tap tabBase"},
                                    {"shop page", "tap tabShop"}};
 
 std::string Breakdown(const Frame& frame) {
-    return fmt::format("update {:.1f}, draw list {:.1f}, {} rasters", frame.update, frame.drawing.ourMilliseconds,
-                       frame.drawing.rasterised);
+    return fmt::format("update {:.1f}, draw list {:.1f}, thread's CPU {:.1f}", frame.update, frame.drawing.ourMilliseconds,
+                       frame.cpu);
 }
 
 }  // namespace
