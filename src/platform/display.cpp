@@ -26,12 +26,14 @@ void ChooseDesktopDriver() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, !wayland ? "x11" : !x11 ? "wayland" : "x11,wayland");
 }
 
-/// Left to itself, the allocator keeps the room of every large bitmap for the thread that made it: some 20 MB in all.
-void ReturnLargeBlocksWhenFreed() {
+/// Left to itself, the allocator keeps the room of a large bitmap for every thread that ever made one: some 20 MB.
+void KeepHeapSmall() {
 #ifdef __GLIBC__
-    constexpr int kLargeBlock = 512 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-    mallopt(M_TRIM_THRESHOLD, kLargeBlock);
+    // A software graphics driver takes and frees a few megabytes in every frame, which should stay at hand.
+    constexpr int kMegabyte = 1024 * 1024, kOwnMappingFrom = 2 * kMegabyte, kMostKeptFree = 8 * kMegabyte;
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+    mallopt(M_TRIM_THRESHOLD, kMostKeptFree);
+    mallopt(M_ARENA_MAX, 2);
 #endif
 }
 
@@ -45,6 +47,7 @@ Vec2 SizeForDesktop() {
 }  // namespace
 
 Display::Video::Video(Kind kind) {
+    KeepHeapSmall();
     if (kind == Kind::Desktop) {
         ChooseDesktopDriver();
     } else {
@@ -59,7 +62,6 @@ Display::Video::Video(Kind kind) {
 }
 
 Display::Display(Kind kind, std::optional<Vec2> size) : video_(kind) {
-    ReturnLargeBlocksWhenFreed();
     const bool onDesktop = kind == Kind::Desktop;
     const Vec2 points = size ? *size : SizeForDesktop();
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);

@@ -22,6 +22,8 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr std::string_view kIcon = "title/icon";
 constexpr int kIconPixels = 128;
 constexpr std::chrono::milliseconds kRestingNap{100};
+/// Any event ends it, but a signal that another thread caught does not.
+constexpr int kLongestSleepMilliseconds = 1000;
 
 /// Sleeps away what is left of each frame. Where the screen's refresh has already done the waiting, nothing is left.
 class FramePacer {
@@ -82,7 +84,7 @@ void Window::Run(Engine& engine) {
 
     for (events.Pump(); !App().quit; events.Pump()) {
         if (events.IsInBackground()) {
-            std::this_thread::sleep_for(kRestingNap);
+            SDL_WaitEventTimeout(nullptr, kLongestSleepMilliseconds);
             continue;
         }
         engine.Resize(PixelSize());

@@ -1,6 +1,6 @@
 #include <fmt/format.h>
 
-#include <fstream>
+#include <malloc.h>
 
 #include "bench/measures.h"
 #include "bench/player.h"
@@ -15,14 +15,6 @@ namespace {
 constexpr int kWarmingTrips = 10, kTrips = 50;
 constexpr int kFramesPerDrawing = 10;
 
-double Megabytes(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word;) {
-        if (double kilobytes; word == field + ":" && status >> kilobytes) return kilobytes / 1024;
-    }
-    throw std::runtime_error("the system does not tell " + field);
-}
-
 /// The least that is resident on coming home, which leaves out what the allocator merely has not given back yet.
 double Travel(Player& player, int trips) {
     double least = Megabytes("VmHWM") * 2;
@@ -31,6 +23,7 @@ double Travel(Player& player, int trips) {
             "tap btnFight; scene Game; tap card:Fighter; tap card:Archer; wait 12;"
             "tap btnPause; wait 0.5; tap btnQuit; scene MainHome_v2; wait 0.5");
         least = std::min(least, Megabytes("VmRSS"));
+ { auto m = mallinfo2(); fmt::print("rss {:.1f} used {:.2f} free {:.2f} mmap {:.2f}\n", Megabytes("VmRSS"), m.uordblks/1e6, m.fordblks/1e6, m.hblkhd/1e6); } // DBG
     }
     return least;
 }

@@ -4,8 +4,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 
 namespace bench {
+
+double Megabytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (double kilobytes; word == field + ":" && status >> kilobytes) return kilobytes / 1024;
+    }
+    throw std::runtime_error("the system does not tell " + field);
+}
 
 void Report(const std::string& what, double value, const Limit& limit, const std::string& remark) {
     const bool met = limit.isLeast ? value >= limit.value : value <= limit.value;
@@ -16,11 +25,12 @@ void Report(const std::string& what, double value, const Limit& limit, const std
 
 void ReportFrames(const std::string& what, const Frames& frames) {
     std::vector<double> ours;
-    double oursSum = 0, wholeSum = 0;
+    double oursSum = 0, wholeSum = 0, cpuSum = 0;
     int drawCalls = 0, quads = 0;
     for (const Frame& frame : frames) {
         oursSum += ours.emplace_back(frame.Ours());
         wholeSum += frame.Whole();
+        cpuSum += frame.cpu;
         drawCalls = std::max(drawCalls, frame.drawing.drawCalls);
         quads = std::max(quads, frame.drawing.quads);
     }
@@ -29,7 +39,7 @@ void ReportFrames(const std::string& what, const Frames& frames) {
     Report(what + ": our side, mean", oursSum / count, kOurMean);
     Report(what + ": our side, 99th percentile", ours.at(ours.size() * 99 / 100), kOur99th);
     Report(what + ": whole frame, mean", wholeSum / count, kWholeFrame,
-           fmt::format("up to {} draw calls, {} quads", drawCalls, quads));
+           fmt::format("up to {} draw calls, {} quads, thread's CPU {:.1f}", drawCalls, quads, cpuSum / count));
 }
 
 }  // namespace bench

@@ -26,6 +26,9 @@ constexpr Limit kGrowth{1, "MB"};
 constexpr Limit kMinimisedCpu{1, "%"};
 constexpr Limit kCleanBuild{240, "s"};
 
+/// A field of /proc/self/status.
+double Megabytes(const std::string& field);
+
 /// Prints a figure beside its limit, and marks a miss.
 void Report(const std::string& what, double value, const Limit& limit, const std::string& remark = "");
 /// The figures of a stretch in which nothing new appears.

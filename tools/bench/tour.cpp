@@ -59,6 +59,7 @@ void MeasureFirstSights() {
         }
         Report(name, worst.Whole(), kWorstFrame, Breakdown(worst));
     }
+    Report("most ever resident", Megabytes("VmHWM"), kResident);
 }
 
 void MeasureHomePages() {

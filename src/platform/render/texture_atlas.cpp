@@ -51,15 +51,20 @@ void TextureAtlas::BeginFrame(float screenScale, bool moving) {
 bool TextureAtlas::Collect(std::optional<std::chrono::milliseconds> patience) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
+    // The workers are busy meanwhile.
+    store_.MakePages(leastPages_);
+    // With nothing to fall back on, a frame that went ahead would be empty.
+    const bool waitsForAll = !patience || frame_ == clearedAt_;
+    const auto wait = patience.value_or(std::chrono::milliseconds{0});
+
     const auto isDoneBy = [](const Step* step, Clock::time_point time) {
         return step->raster->job->result.wait_until(time) == std::future_status::ready;
     };
-    // With nothing to fall back on, a frame that went ahead would be empty.
-    if (frame_ == clearedAt_) patience.reset();
-
     for (Step* step : ordered_) {
+        // Storing takes time too, and gets as much again.
+        if (!waitsForAll && rasterised_ > 0 && Clock::now() > start + wait * 2) break;
         const bool needed = step->raster->urgent && step->raster->lastUsed == frame_;
-        if (needed && (!patience || isDoneBy(step, start + *patience))) Store(*step);
+        if (needed && (waitsForAll || isDoneBy(step, start + wait))) Store(*step);
     }
     const bool anyNeededCame = rasterised_ > 0;
     for (Step* step : ordered_) {
@@ -70,8 +75,8 @@ bool TextureAtlas::Collect(std::optional<std::chrono::milliseconds> patience) {
 }
 
 void TextureAtlas::MakeRoomForScene() {
-    store_.MakePages(PageBudget());
-    if (store_.FreePages() < kPagesPerScene * BudgetFactor(scale_)) Clear();
+    leastPages_ = PageBudget();
+    if (static_cast<float>(leastPages_) - store_.UsedPages() < kPagesPerScene * BudgetFactor(scale_)) Clear();
 }
 
 void TextureAtlas::ForgetTextures() {
@@ -193,6 +198,7 @@ void TextureAtlas::FollowScreenScale(float screenScale) {
     nextScale_ = screenScale;
     if (screenScale == scale_ || (moving_ && frame_ - scaleChangedAt_ < kSettleFrames)) return;
     scale_ = screenScale;
+    leastPages_ = 1;
     Clear();
 }
 

@@ -25,7 +25,7 @@ public:
     void BeginFrame(float screenScale, bool moving);
     /// Waits for what this frame has asked for, though no longer than `patience`, and answers whether any has come.
     bool Collect(std::optional<std::chrono::milliseconds> patience);
-    /// Makes or empties pages now, so that neither has to be done in the middle of the scene.
+    /// Has pages made or emptied in this frame, so that neither has to be done in the middle of the scene.
     void MakeRoomForScene();
     /// For when the graphics device has lost its textures.
     void ForgetTextures();
@@ -79,7 +79,7 @@ private:
     long ownBytes_ = 0;
 
     float scale_ = 0, nextScale_ = 0;
-    int frame_ = 0, scaleChangedAt_ = 0, clearedAt_ = 0, pageLimit_ = 0, rasterised_ = 0;
+    int frame_ = 0, scaleChangedAt_ = 0, clearedAt_ = 0, leastPages_ = 1, pageLimit_ = 0, rasterised_ = 0;
     bool moving_ = false;
 };
 

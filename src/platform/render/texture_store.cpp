@@ -47,9 +47,9 @@ long TextureStore::PageBytes() const {
     return long{sizeof(Pixel)} * kPageSize * kPageSize * PageCount();
 }
 
-float TextureStore::FreePages() const {
+float TextureStore::UsedPages() const {
     int rows = 0;
-    for (const Page& page : pages_) rows += kPageSize - page.UsedHeight();
+    for (const Page& page : pages_) rows += page.UsedHeight();
     return static_cast<float>(rows) / kPageSize;
 }
 

@@ -27,8 +27,8 @@ public:
 
     int PageCount() const { return static_cast<int>(pages_.size()); }
     long PageBytes() const;
-    /// The room that no shelf has taken yet, in pages.
-    float FreePages() const;
+    /// The room that the shelves take, in pages.
+    float UsedPages() const;
     /// A new page takes longer than a frame may, so they are made in good time and used again.
     void MakePages(int count);
     void EmptyPages(int mostKept);
