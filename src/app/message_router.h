@@ -75,11 +75,12 @@ void RaiseMessage(const Message& message) {
     Router().RaiseMessage(message);
 }
 
-/// The messages of one class as a signal, fed for as long as `owner` is subscribed.
+/// The messages of one class as a signal, fed until it is dropped or the scene unloads.
 template <class Message>
-std::shared_ptr<Signal<const Message&>> AsObservable(const Object& owner) {
-    auto stream = std::make_shared<Signal<const Message&>>();
-    AddHandler<Message>(owner, [stream](const Message& message) { (*stream)(message); });
+std::shared_ptr<Signal<const Message&>> AsObservable() {
+    struct Stream final : Object, Signal<const Message&> {};
+    const auto stream = std::make_shared<Stream>();
+    AddHandler<Message>(*stream, [&signal = *stream](const Message& message) { signal(message); });
     return stream;
 }
 

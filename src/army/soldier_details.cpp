@@ -25,7 +25,7 @@ std::string WithGain(float value, float gain) {
 }
 
 bool Require(bool enough, const std::string& ofWhat) {
-    if (!enough) UINotify::Instance().ShowNoti(Localization::Format("lb_not_enough", ofWhat));
+    if (!enough) UINotify::Instance().ShowNotEnough(ofWhat);
     return enough;
 }
 

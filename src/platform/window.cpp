@@ -76,6 +76,17 @@ float Window::DotsPerInch() const {
 }
 
 void Window::Run(Engine& engine) {
+    try {
+        RunFrames(engine);
+    } catch (const std::exception&) {
+        // A display that fails must not cost the player what is unsaved.
+        engine.Quit();
+        throw;
+    }
+    engine.Quit();
+}
+
+void Window::RunFrames(Engine& engine) {
     Renderer renderer(display_->renderer());
     EventPump events(*display_, renderer, engine);
     FramePacer pacer;
@@ -100,7 +111,6 @@ void Window::Run(Engine& engine) {
             std::this_thread::sleep_for(kRestingNap);
         }
     }
-    engine.Quit();
 }
 
 }  // namespace platform

@@ -31,6 +31,8 @@ public:
     void Run(engine::Engine& engine);
 
 private:
+    void RunFrames(engine::Engine& engine);
+
     std::unique_ptr<Display> display_;
 };
 

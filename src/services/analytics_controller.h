@@ -27,6 +27,7 @@ public:
     void Init();
     void InitializeAnalyticsSdk();
     bool IsReady() const { return analyticsReady_; }
+    static std::string ConCatString(const std::string& start, const std::string& end) { return start + end; }
 
     // These are dropped until the service is ready.
     void LogWinLevel(int level);

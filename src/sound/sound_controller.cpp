@@ -21,7 +21,8 @@ const SoundItem* FindPlayable(const CategoryItem& category, const std::string& n
 }  // namespace
 
 SoundController::SoundController()
-    : database_(std::make_unique<SoundControllerData>(Table<SoundControllerData>())),
+    : defaultPrefab_(SoundObject::DefaultPrefab()),
+      database_(std::make_unique<SoundControllerData>(Table<SoundControllerData>())),
       cueManager_(std::make_unique<CueManager>()) {
     SetMute(SoundCategory::SFX, !IsOnSound());
     SetMute(SoundCategory::Music, !IsOnMusic());
@@ -62,7 +63,7 @@ std::shared_ptr<SoundCueProxy> SoundController::PlaySoundCue(const PlaySoundSett
 }
 
 SoundCueData SoundController::Resolve(const PlaySoundSettings& settings) const {
-    SoundCueData data{.audioPrefab = SoundObject::DefaultPrefab()};
+    SoundCueData data{.audioPrefab = defaultPrefab_};
     const CategoryItem* only = nullptr;
     if (!settings.categoryName.empty()) {
         only = FindRow(database_->items, &CategoryItem::name, settings.categoryName);

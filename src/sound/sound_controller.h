@@ -61,6 +61,8 @@ public:
     /// What is already playing goes on to the end of its clip.
     void SetMute(std::string_view categoryName, bool value);
 
+    /// The audio object for every request whose category brings none of its own.
+    void SetDefaultPrefab(Template prefab) { defaultPrefab_ = std::move(prefab); }
     SoundControllerData& database() const { return *database_; }
 
     void FirstFrame() override;
@@ -70,6 +72,7 @@ private:
     std::shared_ptr<SoundCueProxy> Start(std::shared_ptr<SoundCueProxy> proxy, SoundCueData data,
                                          const PlaySoundSettings& settings);
 
+    Template defaultPrefab_;
     std::unique_ptr<SoundControllerData> database_;
     std::unique_ptr<CueManager> cueManager_;
 };

@@ -9,6 +9,7 @@
 #include "app/library/read_only_dictionary.h"
 #include "app/library/screen_checks.h"
 #include "app/library/waiting.h"
+#include "app/yielders.h"
 #include "engine/render/canvas.h"
 #include "support/engine_test.h"
 
@@ -67,6 +68,24 @@ TEST_F(Library, ARepeatedActionEndsOnItsCondition) {
         Helper::StartThread([&] { ++count; }, [&] { return count == 3; }, [&] { count += 100; }, 0.5f));
     Run(5);
     EXPECT_EQ(count, 103);
+}
+
+Routine NoteTheEnds(const Yielders::SharedWait* wait, std::vector<double>* ends) {
+    while (true) {
+        co_await *wait;
+        ends->push_back(Time::Now());
+    }
+}
+
+TEST_F(Library, ASharedWaitStartsAfreshEachTime) {
+    EXPECT_EQ(&Yielders::Get(0.5f), &Yielders::Get(0.5f));
+    std::vector<double> halves, steps;
+    auto& owner = scene().AddChild("owner").Add<SelfDefine>();
+    owner.StartRoutine(NoteTheEnds(&Yielders::Get(0.5f), &halves));
+    owner.StartRoutine(NoteTheEnds(&Yielders::FixedStep(), &steps));
+    Run(1);
+    EXPECT_THAT(halves, ElementsAre(testing::DoubleNear(0.5, 1e-3), testing::DoubleNear(1, 1e-3)));
+    EXPECT_EQ(steps.size(), 50);
 }
 
 TEST_F(Library, ScreensAreClassedByTheirShape) {

@@ -93,6 +93,18 @@ TEST_F(Shell, TheTypedBusCallsAHandlerOnceContainsFailuresAndEmptiesWithTheScene
     EXPECT_THAT(heard, ElementsAre(5));
 }
 
+TEST_F(Shell, EachStreamOfMessagesIsFedUntilItIsDropped) {
+    using Message = HomeMessages::PlayerLevelMessage;
+    auto first = GameUtils::AsObservable<Message>(), second = GameUtils::AsObservable<Message>();
+    for (const auto& stream : {first, second}) {
+        stream->Add(Owner(), [this](const Message& message) { heard.push_back(message.exp); });
+    }
+    GameUtils::RaiseMessage(Message{1});
+    first.reset();
+    GameUtils::RaiseMessage(Message{2});
+    EXPECT_THAT(heard, ElementsAre(1, 1, 2));
+}
+
 TEST_F(Shell, ASecondMoveDuringAFadeIsIgnored) {
     SceneFade::To("B");
     Run(0.6f);

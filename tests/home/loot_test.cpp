@@ -42,7 +42,7 @@ TEST_F(LootTest, APackIsSoldOnceAndOnlyForItsFullPrice) {
     Data<DataCurrency>().AddCurrency(CurrencyType::Gold, 1);
     Do("tap LootInfoBox/btClick\nwait 1");
     EXPECT_EQ(Gold(), 0);
-    Do("back\nshown btnClaimObj 2\ntap btnClaimObj\nhidden LootInfoBox");
+    Do("back\nshown btnClaimObj 2\ntap btnClaimObj\nhidden OpenLootBox 1\nhidden LootInfoBox");
     EXPECT_GE(Gold(), 200);
     Do("lines analytics.jsonl \"PRUCHASE_LOOT_Rare\" 2\nlines analytics.jsonl \"Buy_Loot\" 0");
 
@@ -66,7 +66,7 @@ TEST_F(LootTest, TheFreePackTakesAWholeVideoAndThenFiveMinutes) {
     Do("tap LootInfoBox/btClick\nshown OpenLootBox 15\nwait 1\nback\nshown btnClaimObj 2\ntap btnClaimObj");
     EXPECT_GE(Gold(), 80);
     EXPECT_LT(Gold(), 130);
-    Do("expect \"00:04:5\"\nhidden LootCommon/notify");
+    Do("hidden OpenLootBox 1\nexpect \"00:04:5\"\nhidden LootCommon/notify");
 
     Do("tap LootCommon\nwait 0.5\ntap LootInfoBox/btClick\nwait 1\nhidden adClose");
     Do("clock -9000000\nwait 4\nexpect \"00:04:5\"\nclock 300\nwait 1.5\ntap LootInfoBox/btClick\nshown adClose 2");

@@ -5,7 +5,9 @@
 #include "data/modules/data_currency.h"
 #include "data/modules/data_player.h"
 #include "drive/sight.h"
+#include "scenes/kit/kit.h"
 #include "support/play_test.h"
+#include "ui/framework/control_effects.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/popups/confirm_box.h"
 #include "ui/top_bar/text_exp_top.h"
@@ -142,6 +144,30 @@ TEST_F(HomeTest, AReusedConfirmBoxForgetsItsEarlierQuestion) {
     EXPECT_EQ(closings, 1);
 }
 
+TEST_F(HomeTest, ControlEffectsFollowTheirControls) {
+    Node& canvas = AddScreenCanvas(Scenes::Current(), "Effects", kit::Order::Popup);
+    Node& button = kit::TapArea(canvas, "dipping", {0, 200, 300, 120}).node();
+    button.Add<UIButtonEffect>();
+    auto& toggle = kit::Toggle(canvas, "swapping", {0, 0});
+    auto& swap = toggle.node().Add<ToggleSpriteSwap>();
+    swap.targetImage = kit::Picture(canvas, "state", {0, -200});
+    swap.onSprite = "icons/gold";
+    swap.offSprite = "icons/gem";
+
+    Do("wait 0.1\npress dipping\nwait 0.1");
+    EXPECT_NEAR(button.scale.x, 0.94f, 1e-4f);
+    Do("release\nwait 0.3");
+    EXPECT_EQ(button.scale.x, 1);
+
+    EXPECT_EQ(swap.targetImage->picture()->name, "icons/gem");
+    Do("tap swapping");
+    EXPECT_TRUE(swap.IsOn());
+    EXPECT_EQ(swap.targetImage->picture()->name, "icons/gold");
+    swap.SetIsOn(false);
+    EXPECT_FALSE(toggle.IsOn());
+    EXPECT_EQ(swap.targetImage->picture()->name, "icons/gem");
+}
+
 class HomeTutorialTest : public test::PlayTest {
 protected:
     void StartAt(int step) {
@@ -211,6 +237,14 @@ TEST_F(HomeTutorialTest, IgnoresOtherStepsAndTurnsToItsTargetsPage) {
     tutorial.NextTutorial(HomeStep::ClaimLoot);
     tutorial.AddToTutorial(Scenes::Current().Find("editBoardButton"), HomeStep::EditTeam);
     Do("shown tabTeam/nameTab 1");
+    FollowUntil(UITutorialManager::MAX_STEP);
+}
+
+TEST_F(HomeTutorialTest, TheBackKeyCannotHideATargetThatIsAboutToShow) {
+    StartAt(0);
+    FollowUntil(HomeStep::EditTeam);
+    UIManager::Instance().OnClick_EditTeam();
+    Do("back\nwait 0.5\nshown UIHeroSelected/cardArcher");
     FollowUntil(UITutorialManager::MAX_STEP);
 }
 

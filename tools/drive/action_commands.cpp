@@ -10,6 +10,7 @@
 #include "drive/monkey.h"
 #include "drive/sight.h"
 #include "drive/way_home.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 
 namespace drive {
@@ -43,6 +44,14 @@ void Pref(Driver& driver, Arguments& arguments) {
         Preferences::SetString(key, value);
     }
     Preferences::Save();
+}
+
+void Damage(Driver& driver, Arguments& arguments) {
+    do {
+        const std::string path = driver.device().DataFile(arguments.Text());
+        if (!ReadFile(path)) throw std::runtime_error("there is no file " + path);
+        WriteFileAtomically(path, "damaged\n");
+    } while (!arguments.AtEnd());
 }
 
 void Zone(Driver&, Arguments& arguments) {
@@ -107,6 +116,7 @@ Commands ActionCommands() {
         {"put", Put},
         {"pref", Pref},
         {"zone", Zone},
+        {"damage", Damage},
         {"start", [](Driver& d, Arguments&) { d.device().Start(); }},
         {"enter", [](Driver& d, Arguments&) { EnterGame(d.device()); }},
         {"background", [](Driver& d, Arguments&) { d.device().SetInBackground(true); }},

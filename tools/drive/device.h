@@ -37,6 +37,8 @@ public:
     ~Device();
 
     const Options& options() const { return options_; }
+    /// The path of a file in the data folder, whether or not the app is running.
+    std::string DataFile(const std::string& name) const { return options_.dataDir + '/' + name; }
     bool IsRunning() const { return running_; }
     double SecondsRun() const { return static_cast<double>(frames_) * kFrame; }
 

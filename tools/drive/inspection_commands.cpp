@@ -112,8 +112,10 @@ void Check(Driver&, Arguments& arguments) {
     if (!holds.at(relation)) throw std::runtime_error("it is " + actual.dump());
 }
 
-void RequireLines(Driver&, Arguments& arguments) {
-    const std::string content = ReadFile(DataPath(arguments.Text())).value_or(""), text = arguments.Text();
+void RequireLines(Driver& driver, Arguments& arguments) {
+    const std::string content = ReadFile(driver.device().DataFile(arguments.Text())).value_or("");
+    const std::string text = arguments.Text();
+    if (text.empty()) throw std::invalid_argument("the text is empty");
     int count = 0;
     for (auto at = content.find(text); at != std::string::npos; at = content.find(text, content.find('\n', at)))
         ++count;

@@ -4,6 +4,7 @@
 #include "app/time_manager.h"
 #include "app/utils.h"
 #include "data/modules/data_tutorial.h"
+#include "engine/core/input.h"
 #include "engine/render/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
@@ -14,14 +15,15 @@ namespace {
 
 constexpr float kFadeSeconds = 0.35f;
 
+// The steps wait on real time, because a battle that pauses behind the screen could never be resumed.
 Routine IWaitingDelayTime() {
-    co_await Seconds(1);
+    co_await RealSeconds(1);
 }
 
 Routine LoadAsyncScene(std::string sceneName) {
     const auto done = Scenes::LoadAsync(sceneName);
     co_await Until([&done] { return *done; });
-    co_await Seconds(0.2f);
+    co_await RealSeconds(0.2f);
 }
 
 }  // namespace
@@ -29,6 +31,10 @@ Routine LoadAsyncScene(std::string sceneName) {
 void LoadingMgr::FirstFrame() {
     if (txtVersion) txtVersion->SetText("v" + GetSettings().version);
     Utils::isLoadingCompleted() = true;
+    if (canvasLoading) {
+        keyCatcher_ = node().AddChild("keyCatcher");
+        Input::CaptureKeys(*keyCatcher_);
+    }
     GoToMenu();
 }
 
@@ -91,6 +97,7 @@ void LoadingMgr::OnClick_TabToPlay() {
     Fade(canvasLoading, 0, kFadeSeconds).Unscaled().OnComplete(*this, [this] {
         Utils::IsVisible(canvasLoading, false);
         canvasLoading->node().SetActive(false);
+        if (keyCatcher_) keyCatcher_->Destroy();
         std::exchange(OnLoadingCompleted, {})();
     });
 }

@@ -35,6 +35,9 @@ private:
     Routine LoadingSteps(std::deque<Routine> steps);
     void ShowProgress(float value);
     void LoadingComplete();
+
+    /// While it lives, the back key does not reach the scene behind the screen.
+    Ref<Node> keyCatcher_;
 };
 
 }  // namespace game

@@ -13,6 +13,8 @@ public:
 
     void SetPosition(Vec2 worldPosition) { node().SetWorldPosition(worldPosition); }
     void SetRotation(float worldDegrees);
+    /// The world is flat, so one angle says it all.
+    void SetEulerAngles(float worldDegrees) { SetRotation(worldDegrees); }
     void SetScale(Vec2 scale) { node().scale = scale; }
 
     virtual void OnSpawned() {}

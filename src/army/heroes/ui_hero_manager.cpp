@@ -1,5 +1,6 @@
 #include "army/heroes/ui_hero_manager.h"
 
+#include "app/messages.h"
 #include "app/observer.h"
 #include "app/utils.h"
 #include "army/heroes/ui_hero_item.h"
@@ -46,11 +47,19 @@ void UIHeroManager::FirstFrame() {
     observer.AddListener<CharacterType>(ObserverKey::UNLOCK_SOLIDER, *this, &UIHeroManager::OnUnlockSolider);
     // A level's pack is opened over this screen, and may bring the gold that was missing.
     observer.AddListener(ObserverKey::ADD_CURRENCY, *this, &UIHeroManager::UpdateUpgradeButton);
+    // The settings, too, can be opened over it.
+    GameUtils::AddHandler<HomeMessages::ChangeLanguageMessage>(*this, [this](const auto&) {
+        if (IsShown()) Refresh();
+    });
+}
+
+void UIHeroManager::Refresh() {
+    for (const auto& item : listHeroItems_) item->RefreshUI();
+    OnHeroSelected(itemSelected_ ? itemSelected_ : listHeroItems_.front());
 }
 
 void UIHeroManager::OnShow() {
-    for (const auto& item : listHeroItems_) item->RefreshUI();
-    OnHeroSelected(itemSelected_ ? itemSelected_ : listHeroItems_.front());
+    Refresh();
 
     auto& tutorial = UITutorialManager::Instance();
     Log::Error("[OnShow]UITutorialManager.instance.StepCurr:{0}", tutorial.StepCurr());

@@ -40,6 +40,7 @@ public:
 
 private:
     void CreateItems();
+    void Refresh();
     void EffHeroSelected();
     void UpdateUpgradeButton();
     void ShowSkillUnlockPopup(const std::string& sprite, int level);

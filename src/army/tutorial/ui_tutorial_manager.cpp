@@ -76,6 +76,8 @@ void UITutorialManager::Destroyed() {
 void UITutorialManager::AddToTutorial(Ref<Node> obj, int step) {
     if (!obj || IsPass() || step != StepCurr() || !dicObjects_.try_emplace(step, obj).second) return;
     Log::Error("add to tuto :{0}-{1}", obj->name, step);
+    // The step shows a frame later. Until then, too, the back key must not hide the target's screen.
+    Utils::isTutorialShow() = true;
     if (step > 0) ++currentStep_;
     if (currentStep_ >= kFirstReportedStep) Analytics().LogEventPassedStepOfTutorial(currentStep_);
 }
@@ -100,7 +102,6 @@ Routine UITutorialManager::WaitingTutorial(int step) {
     if (!CanBeDone(step)) co_return SkipStep(step);
 
     const Ref<Node> target = dicObjects_.at(step);
-    Utils::isTutorialShow() = true;
 
     // A popup that comes up by itself, such as a new level's, has its turn first; then the step begins again.
     for (;;) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+#include "app/constant.h"
 
 #include "data/tables/table.h"
 
@@ -30,6 +33,23 @@ struct HouseSoftData {
     void AddHouse(HouseInfo house, int time);
     void SetBuildDone(int index, bool status);
     void Upgrade(int houseIndex);
+};
+
+/// The earlier note of how far a building has come.
+struct PlayerBuildingData {
+    struct BuildingDataInfo {
+        Constant::BuildingType buildingType = Constant::BuildingType::MainHouse;
+        int level = 0;
+        Constant::BuildingState buildingState = Constant::BuildingState::Default;
+    };
+
+    std::optional<BuildingDataInfo> buildingData;
+    int buildingState = 0;
+
+    /// The states from 1 to 5, counted from 0; `count` for any other, or without a building.
+    float StatetBuilding(float count) const {
+        return buildingData && buildingState >= 1 && buildingState <= 5 ? static_cast<float>(buildingState - 1) : count;
+    }
 };
 
 }  // namespace game

@@ -77,7 +77,9 @@ void WriteFileAtomically(const std::string& path, std::string_view content) {
 }
 
 void SetAsideDamaged(const std::string& path) {
-    fs::rename(path, path + ".damaged");
+    std::string kept = path + ".damaged";
+    for (int number = 2; fs::exists(kept); ++number) kept = path + '.' + std::to_string(number) + ".damaged";
+    fs::rename(path, kept);
 }
 
 std::string DataPath(std::string_view relativePath) {

@@ -13,7 +13,8 @@ std::optional<std::string> ReadFile(const std::string& path);
 /// Makes the folder when needed. Throws on failure, and the old file is then untouched.
 void WriteFileAtomically(const std::string& path, std::string_view content);
 
-/// Keeps a file that could not be understood beside the others, with the ending ".damaged".
+/// Keeps a file that could not be understood beside the others, with the ending ".damaged". One that was
+/// kept earlier stays, and the new one is numbered: "PLAYER.2.damaged".
 void SetAsideDamaged(const std::string& path);
 
 /// The path of a file in the player's data folder.

@@ -47,7 +47,7 @@ bool Pay(CurrencyType currency, int price, ReasonUseGem reason) {
     auto& wallet = Data<DataCurrency>();
     if (!wallet.HasCurrency(currency, price)) {
         const std::string lacking = Localization::Get(inGems ? "lb_gem" : "lb_gold");
-        UINotify::Instance().ShowNoti(Localization::Format("lb_not_enough", lacking));
+        UINotify::Instance().ShowNotEnough(lacking);
         return false;
     }
     Sounds().PlaySound(Constant::buy_item);

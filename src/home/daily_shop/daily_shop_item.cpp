@@ -89,7 +89,7 @@ void DailyShopItem::OnBtnBuyClickHandle() {
     if (type_ == CharacterType::None || IsBought()) return;
     auto& wallet = Data<DataCurrency>();
     if (!wallet.HasCurrency(CurrencyType::Gold, price_)) {
-        return UINotify::Instance().ShowNoti(Localization::Format("lb_not_enough", Localization::Get("lb_gold")));
+        return UINotify::Instance().ShowNotEnough(Localization::Get("lb_gold"));
     }
     Sounds().PlaySound(Constant::buy_item);
     wallet.AddCurrency(CurrencyType::Gold, -price_);

@@ -27,7 +27,7 @@ std::string ExpRangeText(const LootPack& pack) {
 bool PayForLoot(CurrencyType currency, int price) {
     if (!Data<DataCurrency>().HasCurrency(currency, price)) {
         const auto name = Localization::Get(currency == CurrencyType::Gem ? "lb_gem" : "lb_gold");
-        UINotify::Instance().ShowNoti(Localization::Format("lb_not_enough", name));
+        UINotify::Instance().ShowNotEnough(name);
         return false;
     }
     Sounds().PlaySound(Constant::buy_item);

@@ -52,8 +52,6 @@ void RewardItemBox::OnClickOK() {
         for (const auto& share : shares) share.Grant();
     });
     ClosePopup();
-    // The fight button lies behind OK, and the second half of a double tap is not meant for it.
-    canvasGroup->blocksTouches = true;
 }
 
 void RewardItemBox::OnClickX2() {

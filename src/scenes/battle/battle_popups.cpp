@@ -45,7 +45,7 @@ void BuildRewards(Node& root, PopupResult& popup) {
     popup.tfReward = kit::Group(root, "tfReward", {0, 80});
 
     popup.tfRewardGold = AddRewardPanel(popup.tfReward, "tfRewardGold");
-    kit::Picture(popup.tfRewardGold, "imgRewardGold", {-100, -30, 130, 130});
+    kit::Picture(popup.tfRewardGold, "icon", {-100, -30, 130, 130}, "icons/gold");
     popup.txtRewardGold = AddAmount(popup.tfRewardGold, "txtRewardGold");
 
     popup.tfRewardLoot = AddRewardPanel(popup.tfReward, "tfRewardLoot");

@@ -25,6 +25,9 @@ struct HomeLayout {
     Node& lootBoxes;
     Node& dailyLoginSpot;
     Node& videoRewardSpot;
+    /// Where the icons of a newly won pack fly from, and to.
+    Node& fightButton;
+    Node& lootTab;
 
     /// The whole display, over the pages and tabs but under the top bar: leave kTopBarHeight free.
     Node& screens;

@@ -29,8 +29,10 @@ void BuildFeatures(HomeLayout& home) {
 
 void BuildMenu(Node& corner, MainHomeScene& scene) {
     scene.btMenu = kit::IconButton(corner, "btMenu", {0, 0, 112, 112}, kit::Tone::Blue, "icons/menu");
-    scene.btSettings = kit::CardButton(corner, "btSettings", {0, -146, 148, 148}, "ui/panel-wood");
-    kit::Picture(*scene.btSettings->face, "icon", {0, 4, 92, 92}, "icons/settings");
+    // It hangs from the bar, and is large enough to cover the video reward's button on the home page.
+    scene.btSettings = kit::CardButton(corner, "btSettings", {-50, -192, 244, 252}, "ui/panel-wood");
+    kit::Picture(*scene.btSettings->face, "icon", {0, 34, 112, 112}, "icons/settings");
+    kit::Label(*scene.btSettings->face, "label", {0, -62, 216, 52}, kit::Text::Number, "lb_settings").fontSize = 40;
     scene.btSettings->node().SetActive(false);
 }
 
@@ -65,8 +67,8 @@ void BuildHomeScene(Node& root) {
 
     const TopBar topBar = BuildTopBar(root);
     BuildMenu(topBar.corner, scene);
-    BuildRewardFlights(root, topBar).lootTarget =
-        tabs.listElement.at(static_cast<int>(PageType::Loot))->choiseTab_Btn->face;
+    Button& lootTab = tabs.listElement.at(static_cast<int>(PageType::Loot))->choiseTab_Btn;
+    BuildRewardFlights(root, topBar).lootTarget = lootTab.face;
     BuildHomeTutorial(root);
 
     HomeLayout home{manager,
@@ -78,6 +80,8 @@ void BuildHomeScene(Node& root) {
                     kit::Group(homePage, "LootBoxes", {Vec2{0, 176}, kLootBoxesSize, Anchor::Bottom}),
                     AddSpot(homePage, "DailyLoginSpot", Anchor::TopLeft),
                     AddSpot(homePage, "VideoRewardSpot", Anchor::TopRight),
+                    *homePage.Find("btnFight"),
+                    lootTab.node(),
                     AddScreenCanvas(root, "Screens", kit::Order::Screen),
                     AddScreenCanvas(root, "Overlay", kit::Order::TopBar + 50),
                     maps.dailyLoginCue};

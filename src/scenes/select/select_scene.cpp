@@ -6,6 +6,7 @@
 #include "army/select/popup_select_hero.h"
 #include "army/select/screen_solider.h"
 #include "home/loot/open_loot_box.h"
+#include "scenes/common/notify_badge.h"
 #include "scenes/common/popup_layer.h"
 #include "scenes/common/top_bar.h"
 #include "scenes/home/army/army_builders.h"
@@ -76,7 +77,7 @@ void BuildSelectScene(Node& root) {
     AddTab(tabs, row, "tabCommander", commander, "icons/crown", "lb_select_commander");
     AddTab(tabs, row, "tabMaps", maps, "icons/map", "lb_select_maps");
     Node& soldiersTab = AddTab(tabs, row, "tabSoldiers", soldiers, "icons/heroes", "lb_heroes");
-    soldiers.notify = BuildNotify(soldiersTab, "notify", {-70, -30});
+    soldiers.notify = BuildNotify(soldiersTab, "notify", {-70, -30, Anchor::TopRight});
 
     const TopBar topBar = BuildTopBar(root);
     maps.btnHome = kit::IconButton(topBar.corner, "btnHome", {0, 0, 112, 112}, kit::Tone::Blue, "icons/home");

@@ -2,6 +2,7 @@
 
 #include "app/game_controller.h"
 #include "app/settings.h"
+#include "app/yielders.h"
 #include "services/analytics_controller.h"
 #include "services/notice.h"
 #include "services/outside_services.h"
@@ -118,7 +119,9 @@ Routine AdsController::HandleReward() {
     co_await EndOfFrame();
     const Ref<WaitingBox> waiting = GameController::Instance().Waiting();
     waiting->ShowWaiting(kHandOffSeconds);
-    for (int second = 0; second < kHandOffSeconds && showResult_ != ShowResult::Finished; ++second) co_await Seconds(1);
+    for (int second = 0; second < kHandOffSeconds && showResult_ != ShowResult::Finished; ++second) {
+        co_await Yielders::Get(1);
+    }
 
     if (waiting) waiting->HideWaiting();
     videoPending_ = false;

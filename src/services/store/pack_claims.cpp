@@ -70,7 +70,7 @@ void Packs::Claim(const GoldPack& pack) {
 bool Packs::BuyWithGems(const GoldPack& pack) {
     auto& wallet = Data<DataCurrency>();
     if (wallet.GetCurrency(CurrencyType::Gem) < pack.cost) {
-        UINotify::Instance().ShowNoti(Localization::Format("lb_not_enough", Localization::Get("lb_gem")));
+        UINotify::Instance().ShowNotEnough(Localization::Get("lb_gem"));
         Log::Error("GoldItem OnClickBuy {} false", NameOf(pack.type));
         return false;
     }

@@ -86,17 +86,24 @@ void UIManager::OnBackKey() {
     if (panelOnBack && stkPopup_.empty()) return panelOnBack();
     const bool wasAnythingOpen = !stkPopup_.empty() || currentScreen_ || BaseScenes::HasBackObj();
 
-    for (const auto& popup : std::vector(stkPopup_.rbegin(), stkPopup_.rend())) {
-        if (!popup->useBackDevice || !Contains(stkPopup_, popup)) continue;
-        popup->OnBack();
-        // It has kept the key, as a chest does that is still being opened. Any other answer would close it.
-        if (TopPopup() == popup.get()) return;
-    }
+    if (!PassBackKeyThroughPopups()) return;
     for (const auto& screen : screenOnScenes) screen->Hide();
 
     if (!Data<DataTutorial>().IsPassFullTutorial()) return;
     HideCurrentScreen();
     if (!wasAnythingOpen && dicPrefabUI_.contains(TypeName<UIQuitPopup>())) ShowPopup<UIQuitPopup>();
+}
+
+bool UIManager::PassBackKeyThroughPopups() {
+    const std::vector topFirst(stkPopup_.rbegin(), stkPopup_.rend());
+    for (const auto& popup : topFirst) {
+        if (!popup->useBackDevice || !Contains(stkPopup_, popup)) continue;
+        popup->OnBack();
+        if (stkPopup_.empty()) break;
+        const auto& top = stkPopup_.back();
+        if (top == popup || !Contains(topFirst, top)) return false;
+    }
+    return true;
 }
 
 void UIManager::CheckShopUnlocked() {

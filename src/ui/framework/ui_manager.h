@@ -59,6 +59,8 @@ private:
     UIPopupBase* ShowPopup(const std::string& key);
     UIScreenBase* ShowScreenOfType(ScreenType type);
     void OnBackKey();
+    /// False when a popup keeps the key, by staying open or by opening another, which any further answer would close.
+    bool PassBackKeyThroughPopups();
 
     Ref<UIScreenBase> currentScreen_;
     std::vector<Ref<UIPopupBase>> stkPopup_;

@@ -16,8 +16,7 @@ void UIPopupBase::Created() {
 }
 
 void UIPopupBase::Show() {
-    // An opening popup swallows touches, or the second half of a double tap would open it again.
-    canvasGroup->blocksTouches = true;
+    // While it opens or closes, a popup swallows touches: the second half of a double tap is not for what lies behind.
     canvasGroup->interactable = !content;
     if (content) {
         content->scale = defaultScale_ - kShrink;
@@ -33,7 +32,7 @@ void UIPopupBase::ClosePopup() {
 }
 
 void UIPopupBase::OnClosePopup() {
-    canvasGroup->blocksTouches = false;
+    canvasGroup->interactable = false;
     if (!content) return Release();
     KillTweens(*content);
     ScaleTo(content, content->scale - kShrink, kCloseSeconds).Ease(Ease::InCirc).OnComplete(*this, [this] {

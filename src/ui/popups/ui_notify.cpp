@@ -1,6 +1,7 @@
 #include "ui/popups/ui_notify.h"
 
 #include "engine/ui/label.h"
+#include "ui/localization/localization.h"
 
 namespace game {
 
@@ -23,6 +24,10 @@ void UINotify::ShowNoti(std::string content) {
             .Unscaled()
             .OnComplete(*this, [this] { Hide(); });
     });
+}
+
+void UINotify::ShowNotEnough(const std::string& what) {
+    ShowNoti(Localization::Format("lb_not_enough", what));
 }
 
 void UINotify::Hide() {

@@ -14,6 +14,8 @@ public:
 
     /// Cuts short the toast before it.
     void ShowNoti(std::string content);
+    /// Tells the player what is lacking, named in the player's language.
+    void ShowNotEnough(const std::string& what);
     void Hide();
 
     void Initiate() override { Hide(); }

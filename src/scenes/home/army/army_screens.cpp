@@ -7,6 +7,7 @@
 #include "army/line_up/ui_hero_slot.h"
 #include "army/popups/unlock_skill_hero_popup.h"
 #include "data/modules/data_solider.h"
+#include "scenes/common/notify_badge.h"
 #include "scenes/home/army/army_builders.h"
 #include "scenes/home/army/soldier_widgets.h"
 #include "scenes/home/home_layout.h"
@@ -43,7 +44,7 @@ void BuildHeroCard(Node& root) {
     item.objSelect = parts.levelPlate;
     item.objCover = parts.cover.node();
     item.greyEffects = {parts.grey};
-    item.notify = BuildNotify(parts.face, "notify", {-22, -22});
+    item.notify = BuildNotify(parts.face, "notify", {-22, -22, Anchor::TopRight});
 }
 
 void BuildLineUpCard(Node& root) {

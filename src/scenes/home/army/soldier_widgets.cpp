@@ -136,7 +136,7 @@ CardParts BuildSoldierCard(SoldierCard& card, Vec2 size, CardFoot foot) {
     card.tmpCost = BuildCostTag(face);
 
     Image& cover = kit::Picture(face, "objCover", kit::Fill(2), "ui/rounded", kit::Palette::Ink.WithAlpha(0.45f));
-    card.objLock = kit::Picture(face, "objLock", {0, 22, 92, 92}, "icons/lock").node();
+    card.objLock = kit::Picture(face, "objLock", {card.imgAvt->node().position.x, 22, 92, 92}, "icons/lock").node();
     return {face, plate, cover, look.Add<GreyOut>()};
 }
 
@@ -150,16 +150,6 @@ void BuildChosenMark(Node& parent) {
 
 Node& BuildSelectionFrame(Node& parent, std::string name, const kit::Box& box) {
     return kit::Picture(parent, std::move(name), box, "ui/selection").node();
-}
-
-Notify& BuildNotify(Node& parent, std::string name, Vec2 offset) {
-    Label& count = kit::Badge(parent, "txtNotify", {offset, Vec2{56}, Anchor::TopRight}, {}, "ui/badge-red");
-    Node& badge = kit::Pulse(*count.node().parent(), 0.08f);
-    badge.name = std::move(name);
-    auto& notify = badge.Add<Notify>();
-    notify.txtNotify = count;
-    badge.SetActive(false);
-    return notify;
 }
 
 Node& BuildRoster(Node& body, float height) {

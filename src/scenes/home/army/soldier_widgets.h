@@ -7,7 +7,6 @@
 // The pieces that the army's screens share, at home and in the map-selection scene.
 namespace game {
 
-class Notify;
 class SoldierCard;
 class SoldierDetails;
 
@@ -29,8 +28,6 @@ Label& BuildCostTag(Node& parent);
 /// The tick on a card whose kind is in the line-up.
 void BuildChosenMark(Node& parent);
 Node& BuildSelectionFrame(Node& parent, std::string name, const kit::Box& box);
-/// A pulsing red number on the parent's top right corner, hidden until it is set.
-Notify& BuildNotify(Node& parent, std::string name, Vec2 offset = {-16, -16});
 
 /// A wooden shelf across the foot of the screen. It runs out past three edges.
 Node& BuildRoster(Node& body, float height);

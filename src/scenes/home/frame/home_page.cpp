@@ -35,7 +35,7 @@ void BuildSegment(Node& root) {
 void BuildLock(Node& island, UIMapItem& card) {
     Node& lock = kit::Group(island, "objLocked");
     card.objLocked = lock;
-    card.imgMapLock = kit::Picture(lock, "imgMapLock", kit::Fill(), {}, Color::Hex(0x8F8AC0));
+    card.imgMapLock = kit::Picture(lock, "imgMapLock", kit::Fill(), {}, Color::Hex(0xB4B0DC));
     card.imgMapLock->grey = 0.75f;
     card.imageUnlockEff = {card.imgMapLock, kit::Picture(lock, "padlock", {0, 30, 190, 190}, "icons/lock")};
 

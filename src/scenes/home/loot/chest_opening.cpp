@@ -124,8 +124,8 @@ void BuildCard(Node& root) {
     card.txtTittle = kit::Label(content, "txtTittle", {0, 154, 296, 58}, Text::Number);
 }
 
-void BuildChest(Node& root, OpeningShow& show) {
-    Node& stand = kit::Group(root, "Stand", {0, kChestY});
+void BuildChest(Node& parent, OpeningShow& show) {
+    Node& stand = kit::Group(parent, "Stand", {0, kChestY});
     show.stand = stand;
     show.lights.push_back(kit::Glow(stand, {0, 130, 720, 720}, kWhite.WithAlpha(0.8f)));
     kit::Picture(stand, "Pedestal", {0, -36, 525, 200}, "home/pedestal");
@@ -152,27 +152,29 @@ void BuildOpenLootBox(Node& root) {
 
     kit::Backdrop(root).color = Color::Hex(0x7A6A9A);
     show.lights.push_back(kit::Glow(root, {0, 0, 2200, 2200}, kWhite.WithAlpha(0.3f)));
-    Node& halo = kit::Group(root, "Halo", {0, kRevealY});
+    Node& content = kit::Group(root, "content");
+    popup.content = content;
+    Node& halo = kit::Group(content, "Halo", {0, kRevealY});
     show.halo = halo;
     show.lights.push_back(kit::Rays(halo, {0, 0, 1300, 1300}, kWhite).Require<Image>());
     show.lights.push_back(kit::Glow(halo, {0, 0, 1000, 1000}, kWhite));
-    BuildChest(root, show);
+    BuildChest(content, show);
 
     show.stars = kit::Emitter(halo, "Stars", {0, 0}, kit::Burst::Stars());
     show.stars->style.burst = 24;
     show.stars->style.speed = {700, 1300};
-    popup.tfRewards = kit::Group(root, "tfRewards", {0, kRevealY});
-    show.confetti = kit::Emitter(root, "Confetti", {0, 300}, kit::Burst::Confetti());
+    popup.tfRewards = kit::Group(content, "tfRewards", {0, kRevealY});
+    show.confetti = kit::Emitter(content, "Confetti", {0, 300}, kit::Burst::Confetti());
     show.confetti->style.area.x = 700;
-    popup.txtTitle = kit::Ribbon(root, "txtTitle", {0, 846, 760, 140}, {}, "ui/ribbon-gold");
+    popup.txtTitle = kit::Ribbon(content, "txtTitle", {0, 846, 760, 140}, {}, "ui/ribbon-gold");
 
-    Node& prompt = kit::Group(root, "Prompt");
+    Node& prompt = kit::Group(content, "Prompt");
     show.prompt = prompt;
     popup.txtProcess = kit::Counter(prompt, "txtProcess", {410, -110, 200, 72}, "icons/loot");
     kit::Pulse(kit::Label(prompt, "txtTap", {0, -880}, Text::Outlined, "lb_loot_tap").node());
-    popup.btOpenLoot = kit::TapArea(root, "btOpenLoot");
+    popup.btOpenLoot = kit::TapArea(content, "btOpenLoot");
 
-    auto& claim = kit::Button(root, "btnClaimObj", {0, -850, 480, 140}, kit::Tone::Green, "lb_claim");
+    auto& claim = kit::Button(content, "btnClaimObj", {0, -850, 480, 140}, kit::Tone::Green, "lb_claim");
     claim.onClick.Add(popup, &OpenLootBox::OnClickClaimRewards);
     popup.btnClaimObj = kit::Pulse(claim.node(), 0.03f);
     show.flash = kit::Group(root, "Flash").Add<ColorFill>(kWhite.WithAlpha(0));

@@ -68,7 +68,8 @@ void BuildClosedView(Button& button, UIBoxItem& box) {
     box.cgvNormal = HiddenGroup(view);
     kit::Picture(view, "Card", kit::Fill(), "ui/card-plain");
     box.imgLootIcon = kit::Picture(view, "imgLootIcon", {0, 14, 176, 160});
-    box.txtBoxName = kit::Label(view, "txtBoxName", {0, 112, 210, 44}, Text::Caption);
+    box.txtBoxName = kit::Label(view, "txtBoxName", {0, 108, 210, 44}, Text::Heading);
+    box.txtBoxName->fontSize = 34;
     box.fxLanding = kit::Emitter(view, "fxLanding", {0, 0}, kit::Burst::Stars());
 
     Node& waiting = kit::Group(view, "cgvWaiting");

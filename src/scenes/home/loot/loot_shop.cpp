@@ -2,9 +2,9 @@
 #include "data/rewards/reward_tables.h"
 #include "home/loot/loot_info_box.h"
 #include "home/loot/loot_item.h"
+#include "scenes/common/notify_badge.h"
 #include "scenes/common/popup_layer.h"
 #include "scenes/home/loot/loot_builders.h"
-#include "scenes/home/loot/loot_widgets.h"
 #include "scenes/kit/kit.h"
 
 namespace game {
@@ -37,7 +37,7 @@ void BuildTile(Node& block, LootType type, Vec2 centre, float width, kit::Tone t
     Node& tag = kit::Picture(face, "Price", {0, -140, 276, 96}, kit::PictureOf(tone)).node();
     tile.imgIconCost = kit::Picture(tag, "imgIconCost", {-88, 7, 58, 58});
     tile.txtPrice = kit::Label(tag, "txtPrice", {30, 7, 170, 56}, Text::Number);
-    tile.notify = CountBadge(tag, {-10, -4, Anchor::TopRight});
+    tile.notify = BuildNotify(tag, "notify", {-10, -4, Anchor::TopRight});
 }
 
 Label& Holding(Node& parent, std::string name, float x, const char* caption, const char* icon) {

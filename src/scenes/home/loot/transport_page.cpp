@@ -3,6 +3,7 @@
 #include "home/loot/background_scroll.h"
 #include "home/loot/loot_panel.h"
 #include "home/loot/loot_transport_item.h"
+#include "scenes/common/notify_badge.h"
 #include "scenes/home/home_layout.h"
 #include "scenes/home/loot/loot_widgets.h"
 #include "scenes/kit/kit.h"
@@ -86,7 +87,7 @@ LootTransportItem& BuildSlot(Node& parent, int index) {
     BuildEmptyView(slot, item);
     BuildWaitingView(slot, item);
     BuildCartView(slot, item);
-    item.notify = CountBadge(slot);
+    item.notify = BuildNotify(slot, "notify");
     return item;
 }
 
@@ -103,8 +104,8 @@ void BuildTransportPage(HomeLayout& home) {
     panel.sprHorse = {"home/horse", "home/horse-free"};
 
     for (int index = 0; index < LootSave::MAX_BOX; ++index) panel.lsTransportItems.push_back(BuildSlot(root, index));
-    panel.btFight = home.homePage.Find("btnFight");
-    panel.notify = CountBadge(*home.homePage.GetInParents<ScreenCanvas>()->node().Find("tabLoot"), {58, 52});
+    panel.btFight = home.fightButton;
+    panel.notify = BuildNotify(home.lootTab, "notify", {58, 52});
 }
 
 }  // namespace game
