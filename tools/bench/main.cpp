@@ -22,7 +22,9 @@ constexpr std::array kMeasures{
 
 /// For the figures that the scripts take from outside the game.
 const std::map<std::string_view, bench::Limit> kOutsideLimits{{"launch", bench::kFirstPicture},
- {"memory", bench::kResident}, {"idle", bench::kMinimisedCpu}, {"build", bench::kCleanBuild}};
+                                                              {"memory", bench::kResident},
+                                                              {"idle", bench::kMinimisedCpu},
+                                                              {"build", bench::kCleanBuild}};
 
 }  // namespace
 

@@ -1,6 +1,5 @@
 #include "bench/player.h"
 
-#include <fmt/format.h> // DBG
 #include <algorithm>
 #include <ctime>
 #include <thread>
@@ -40,7 +39,6 @@ Frames Player::Watch(const std::function<void()>& play) {
         Frame& frame = frames.emplace_back(update, renderer.Draw(platform::Drawing::Live));
         lastFrameEnd = ThreadMilliseconds();
         frame.cpu = updateCpu + lastFrameEnd - drawingStart;
-        if (getenv("DBG") && frame.cpu > 6) fmt::print("      cpu {:.1f} upd {:.1f} list {:.1f} all {:.1f} r {} MB {} f {}\n", frame.cpu, updateCpu, frame.drawing.ourMilliseconds, frame.Whole(), frame.drawing.rasterised, frame.drawing.textureBytes>>20, frames.size()); // DBG
         if (scene != engine::Scenes::CurrentName()) frame.newScene = scene = engine::Scenes::CurrentName();
         // What works in the background must get the time that it gets in a window.
         std::this_thread::sleep_for(std::chrono::duration<double>(drive::Device::kFrame - frame.Whole() / 1000));

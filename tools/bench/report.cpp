@@ -36,7 +36,8 @@ void ReportFrames(const std::string& what, const Frames& frames) {
     }
     std::sort(ours.begin(), ours.end());
     const auto count = static_cast<double>(frames.size());
-    Report(what + ": our side, mean", oursSum / count, kOurMean);
+    Report(what + ": our side, mean", oursSum / count, kOurMean,
+           fmt::format("median {:.2f}", ours.at(ours.size() / 2)));
     Report(what + ": our side, 99th percentile", ours.at(ours.size() * 99 / 100), kOur99th);
     Report(what + ": whole frame, mean", wholeSum / count, kWholeFrame,
            fmt::format("up to {} draw calls, {} quads, thread's CPU {:.1f}", drawCalls, quads, cpuSum / count));

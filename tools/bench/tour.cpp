@@ -38,9 +38,9 @@ const std::vector<Stop> kHomePages{{"base page", "tap tabBase"},
                                    {"transport page", "tap tabLoot"},
                                    {"shop page", "tap tabShop"}};
 
-std::string Breakdown(const Frame& frame) {
-    return fmt::format("update {:.1f}, draw list {:.1f}, thread's CPU {:.1f}", frame.update, frame.drawing.ourMilliseconds,
-                       frame.cpu);
+std::string Breakdown(const Frame& frame, double cpu) {
+    return fmt::format("update {:.1f}, draw list {:.1f}, thread's CPU {:.1f}", frame.update,
+                       frame.drawing.ourMilliseconds, cpu);
 }
 
 }  // namespace
@@ -50,14 +50,17 @@ void MeasureFirstSights() {
     player.Do("include mid_campaign.drive");
     for (const auto& [name, commands] : kFirstSights) {
         Frame worst;
+        double mostCpu = 0;
         for (const Frame& frame : player.Watch(commands)) {
             if (!frame.newScene.empty()) {
-                Report("scene " + frame.newScene + ": built and drawn", frame.Whole(), kSceneBuild, Breakdown(frame));
-            } else if (frame.Whole() > worst.Whole()) {
-                worst = frame;
+                Report("scene " + frame.newScene + ": built and drawn", frame.Whole(), kSceneBuild,
+                       Breakdown(frame, frame.cpu));
+                continue;
             }
+            if (frame.Whole() > worst.Whole()) worst = frame;
+            mostCpu = std::max(mostCpu, frame.cpu);
         }
-        Report(name, worst.Whole(), kWorstFrame, Breakdown(worst));
+        Report(name, worst.Whole(), kWorstFrame, Breakdown(worst, mostCpu));
     }
     Report("most ever resident", Megabytes("VmHWM"), kResident);
 }

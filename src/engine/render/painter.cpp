@@ -80,7 +80,8 @@ void Painter::PaintFrame(Reach reach) {
     for (const auto& placed : graphics_) {
         placement_ = placed.placement;
         placement_.grey = std::max(placement_.grey, placed.item->grey);
-        const Rect visible = reach == Reach::Screen ? placement_.clip.Intersection(screen) : Rect::Around(screen.centre(), screen.size() * kScreensInReach);
+        const Rect visible = reach == Reach::Screen ? placement_.clip.Intersection(screen)
+                                                    : Rect::Around(screen.centre(), screen.size() * kScreensInReach);
         toPixel_ = worldToPixel * placement_.toWorld;
         pixelsPerUnit_ = LargestScale(toPixel_);
         if (visible.IsEmpty() || !toPixel_.IsInvertible() || !std::isfinite(pixelsPerUnit_)) continue;

@@ -12,8 +12,8 @@ Bitmap::Bitmap(SDL_Surface& surface) : Bitmap(surface.w, surface.h) {
 }
 
 void Bitmap::CopyRows(SDL_Surface& surface, int top) {
-    if (SDL_ConvertPixels(width, surface.h, surface.format->format, surface.pixels, surface.pitch, SDL_PIXELFORMAT_RGBA32,
-                          &At(0, top), width * static_cast<int>(sizeof(Pixel))) != 0) {
+    if (SDL_ConvertPixels(width, surface.h, surface.format->format, surface.pixels, surface.pitch,
+                          SDL_PIXELFORMAT_RGBA32, &At(0, top), width * static_cast<int>(sizeof(Pixel))) != 0) {
         ThrowSdlError("cannot read a surface");
     }
 }

@@ -14,8 +14,6 @@
 
 namespace platform {
 
-
-
 /// One picture or glyph that is to be rasterised. The first worker to come to it does it.
 struct RasterJob {
     using Task = std::packaged_task<Rasterised(Typeface&)>;

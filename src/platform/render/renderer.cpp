@@ -79,7 +79,7 @@ void Renderer::Paint(Drawing drawing) {
         scene_ = Scenes::CurrentName();
         framesInScene_ = 0;
     }
-    if (live && framesInScene_ == kFramesToLayOut) {
+    if (live && std::min(framesInScene_, atlas_.FramesSinceCleared()) == kFramesToLayOut) {
         atlas_.lookingAhead = true;
         painter_.PaintFrame(Painter::Reach::BeyondScreen);
         atlas_.lookingAhead = false;

@@ -35,7 +35,7 @@ private:
     std::vector<int> indices_;
     long lastEngineFrame_ = -2;
     std::string scene_;
-    long framesInScene_ = 0;
+    int framesInScene_ = 0;
 };
 
 }  // namespace platform

@@ -24,9 +24,9 @@ constexpr std::chrono::milliseconds kLeisure{1};
 constexpr AtlasRegion kBlank;
 
 /// The budgets, for a canvas shown at half its size; they grow with the screen.
-constexpr float kPagesBudget = 2, kOwnBytesBudget = 20e6f;
-/// The pages that a scene is likely to fill.
-constexpr float kPagesPerScene = 0.5f;
+constexpr float kPagesBudget = 2, kOwnBytesBudget = 24e6f;
+/// The room that a scene is likely to fill, and that a frame is.
+constexpr float kPagesPerScene = 0.5f, kPagesToSpare = 0.1f;
 
 float BudgetFactor(float screenScale) {
     return std::max(1.f, screenScale * 2);
@@ -39,12 +39,13 @@ TextureAtlas::TextureAtlas(SDL_Renderer* renderer)
 
 void TextureAtlas::BeginFrame(float screenScale, bool moving) {
     // A frame that needs more pages than the budget has must not start afresh time and again.
-    if (frame_ == clearedAt_) pageLimit_ = store_.PageCount() + 1;
+    if (frame_ == clearedAt_) pageLimit_ = static_cast<int>(std::ceil(store_.UsedPages())) + 1;
     ++frame_;
     moving_ = moving;
     rasterised_ = 0;
     FollowScreenScale(screenScale);
-    if (store_.PageCount() > std::max(pageLimit_, PageBudget())) Clear();
+    const int mostPages = std::max(pageLimit_, PageBudget());
+    if (store_.PageCount() > mostPages || store_.UsedPages() > static_cast<float>(mostPages) - kPagesToSpare) Clear();
     DropUnusedTextures();
 }
 
@@ -98,8 +99,7 @@ void TextureAtlas::Clear() {
 const AtlasRegion& TextureAtlas::Find(const Picture& picture, float pixelsPerUnit, bool grey) {
     const bool isBackdrop = picture.size().x >= kCanvasSize.x && picture.size().y >= kCanvasSize.y;
     if (isBackdrop && pixelsPerUnit > scale_) pixelsPerUnit = std::max(scale_, pixelsPerUnit / kBackdropSlack);
-    return Lookup(pictures_[picture.hash + grey], StepFor(pixelsPerUnit),
-[&](float scale) {
+    return Lookup(pictures_[picture.hash + grey], StepFor(pixelsPerUnit), [&](float scale) {
         return [picture, scale, grey](Typeface&) { return RasterisePicture(picture, scale, grey); };
     });
 }
@@ -133,8 +133,8 @@ const AtlasRegion& TextureAtlas::Lookup(Steps& steps, int wanted, const MakeTask
     const int chosen = exact ? wanted : ChooseStep(steps, wanted);
     Step& step = steps[chosen - kLowestStep];
     if (!step.raster) {
-        step.raster = std::make_unique<Raster>(std::make_shared<RasterJob>(
-            RasterJob::Task(makeTask(scale_ * std::exp2(static_cast<float>(chosen) / 2)))));
+        step.raster = std::make_unique<Raster>(
+            std::make_shared<RasterJob>(RasterJob::Task(makeTask(scale_ * std::exp2(static_cast<float>(chosen) / 2)))));
         ordered_.push_back(&step);
         if (lookingAhead) leisurelyWorker_.Add(step.raster->job);
     }

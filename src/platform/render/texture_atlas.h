@@ -36,6 +36,7 @@ public:
     const engine::AtlasRegion& FindWhite(engine::TextureHandle preferred) override { return store_.White(preferred); }
 
     int rasterisedThisFrame() const { return rasterised_; }
+    int FramesSinceCleared() const { return frame_ - clearedAt_; }
     long Bytes() const { return store_.PageBytes() + ownBytes_; }
 
 private:
