@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/core/screen.h"
 #include "engine/render/canvas.h"
 #include "engine/render/graphic.h"
