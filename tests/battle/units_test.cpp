@@ -14,8 +14,10 @@
 #include "battle/presentation/anim_controller.h"
 #include "battle/presentation/character_visual.h"
 #include "battle/presentation/effects.h"
+#include "battle/skills/hit_skills.h"
 #include "battle/skills/periodic_skills.h"
 #include "battle/skills/skill_info.h"
+#include "battle/skills/unlock_skills.h"
 #include "battle/units/enemy.h"
 #include "battle/units/exarch.h"
 #include "battle/units/solider.h"
@@ -25,6 +27,7 @@
 #include "engine/ui/image.h"
 #include "engine/world/skeleton.h"
 #include "engine/world/sprite.h"
+#include "scenes/battle/units/outfit.h"
 #include "support/play_test.h"
 #include "ui/hud/active_skill_item.h"
 #include "ui/hud/popup_info.h"
@@ -501,6 +504,34 @@ TEST_F(UnitsTest, NoHitReachesAUnitThatHasLeftNorTheNextLifeOfItsObject) {
     check(intruder, 0.45f);
 }
 
+TEST_F(UnitsTest, TheNumbersOfAVolleyStandApartAndALoneOneOverItsUnit) {
+    Enemy& dummy = Dummy();
+    const auto numbersAfter = [&](int hits) {
+        Wait(1);
+        for (int i = 0; i < hits; ++i) dummy.TakeHit({}, kDamage);
+        std::vector<float> heights;
+        for (const auto& number : Battle().gameLocation->effectLocation->children()) {
+            heights.push_back(number->WorldPosition().y - dummy.Position().y);
+        }
+        return heights;
+    };
+    EXPECT_THAT(numbersAfter(2), ElementsAre(0, testing::Lt(-0.25f)));
+    EXPECT_THAT(numbersAfter(1), ElementsAre(0));
+}
+
+TEST_F(UnitsTest, DazzlingPassesOverTwoEnemiesThatAreAboutToMerge) {
+    level = kAllSkills;
+    Solider& shaman = Soldier(Kind::Shaman);
+    Enemy &waiting = Dummy(2, 3), &newcomer = Foe(Kind::Fighter, 2, 4);
+    Wait(0.05f);
+    newcomer.OnTurnUpdate();
+    shaman.GetSkill<Dazzling>()->DoSkill();
+    Wait(1);
+    EXPECT_EQ(Army().soliderList.size(), 1u);
+    EXPECT_FALSE(waiting.IsOnBoard());
+    EXPECT_EQ(newcomer.mergeLevel, 2);
+}
+
 TEST_F(UnitsTest, AnEnemyAtTheGateTradesBlowsWithTheExarchAndPaysFoodWhenItFalls) {
     Army().stamina = 0;
     Solider& bystander = Soldier(Kind::Priest, 1, 0);
@@ -599,6 +630,31 @@ TEST_F(UnitsTest, EveryKindAtItsBestFightsEveryEnemyKindAndLeavesNothingBehind) 
     EXPECT_EQ(places.bulletLocation->children().size(), 0u);
     EXPECT_EQ(places.effectLocation->children().size(), 0u);
     EXPECT_EQ(Army().salePercen, 0);
+}
+
+TEST_F(UnitsTest, TheSkillsThatNoKindHasYetWorkOnAUnitThatIsGivenThem) {
+    Solider& unit = Soldier(Kind::Priest);
+    Outfit outfit(unit, unit.node(), {}, 1);
+    auto& pulse = outfit.Attack<BuffStamina>();
+    auto& method = outfit.Skill<NewMethod>(1);
+    auto& counter = outfit.Skill<BackAction>(1);
+    pulse.OnInit(unit);
+    method.OnInit(unit);
+    const auto foodOverFourTurns = [this] {
+        Army().stamina = 0;
+        Turns(4);
+        return Army().stamina;
+    };
+
+    const int before = foodOverFourTurns();
+    method.OnMerge();
+    EXPECT_GT(before, 0);
+    EXPECT_EQ(foodOverFourTurns(), before * 3 / 2);
+
+    Enemy& attacker = Dummy();
+    counter.blockChance = 2;
+    counter.OnTakeDamage(attacker);
+    EXPECT_TRUE(attacker.affectControl->Has(AffectType::Stun));
 }
 
 }  // namespace

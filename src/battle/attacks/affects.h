@@ -93,10 +93,11 @@ public:
     void AddAffect(const AffectBase& affect);
     bool Has(AffectType type) const;
     void OnTurnUpdate();
-    /// For a unit that dies or is disposed of.
-    void UndoAll();
+    void OnDead() { UndoAll(); }
+    void OnDisopse() { UndoAll(); }
 
 private:
+    void UndoAll();
     void Undo(AffectBase& affect);
 
     /// In the order they took hold.

@@ -136,7 +136,7 @@ std::vector<Tile*> AttackComponent::GetRangeList(const Tile& center) const {
 void AttackComponent::OnLeave() {
     tick = 0;
     StopAllRoutines();
-    for (const auto& finder : findList) finder->Clear();
+    for (const auto& finder : findList) character->isDead ? finder->OnDead() : finder->OnDispose();
 }
 
 void AttackComponent::Disabled() {

@@ -6,6 +6,7 @@
 #include "battle/board/tile.h"
 #include "battle/game_manager.h"
 #include "battle/presentation/effects.h"
+#include "engine/world/sprite.h"
 
 namespace game {
 
@@ -31,13 +32,18 @@ std::optional<EffectType> HitEffectOf(BulletType type) {
 void BulletBase::OnInit(GameCharacter& owner, float hitDamage) {
     onwer = owner;
     damage = hitDamage;
+    SetLayer();
+}
+
+void BulletBase::SetLayer() {
+    sprite->sortingOrder = GameManager::Instance().gameConfig->bulletLayer;
 }
 
 void BulletBase::SetTarget(GameCharacter& unit) {
     target = unit;
     WatchTarget();
     destination_ = targetPosition_;
-    node().rotation = GameUtility::GetAngle(destination_ - node().WorldPosition());
+    SetRotation(GameUtility::GetAngle(destination_ - node().WorldPosition()));
 }
 
 void BulletBase::WatchTarget() {
@@ -62,7 +68,7 @@ bool BulletBase::Fly(float seconds) {
 void BulletBase::MoveTo(Vec2 point) {
     const Vec2 step = point - node().WorldPosition();
     constexpr float kLeastStep = 1e-4f;
-    if (Length(step) > kLeastStep) node().rotation = GameUtility::GetAngle(step);
+    if (Length(step) > kLeastStep) SetRotation(GameUtility::GetAngle(step));
     node().SetWorldPosition(point);
 }
 

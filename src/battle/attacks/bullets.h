@@ -19,8 +19,12 @@ public:
     Ref<GameCharacter> onwer;
     UnitHandle target;
     AffectList affectList;
+    Ref<Sprite> sprite;
 
     void OnInit(GameCharacter& owner, float hitDamage);
+    void SetLayer();
+    /// In degrees from pointing up.
+    void SetRotation(float angle) { node().rotation = angle; }
     void SetSpeed(float value) { speed = value; }
     void AddAffect(std::shared_ptr<const AffectBase> affect) { affectList.push_back(std::move(affect)); }
     /// Starts the flight from where the shot is.

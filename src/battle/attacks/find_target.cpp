@@ -51,7 +51,23 @@ void FindTarget::AddSizeY(int n) {
     UpdateCollider();
 }
 
-void FindTarget::Clear() {
+void FindTarget::AddEnemy(GameCharacter& unit) {
+    if (!Contains(enemyList, Ref(unit))) enemyList.emplace_back(unit);
+}
+
+void FindTarget::AddAlliance(GameCharacter& unit) {
+    if (&unit != character_.get() && !Contains(allianceList, Ref(unit))) allianceList.emplace_back(unit);
+}
+
+void FindTarget::RemoveEnemy(GameCharacter& unit) {
+    std::erase(enemyList, Ref(unit));
+}
+
+void FindTarget::RemoveAlliance(GameCharacter& unit) {
+    std::erase(allianceList, Ref(unit));
+}
+
+void FindTarget::OnDispose() {
     enemyList.clear();
     allianceList.clear();
 }
@@ -77,18 +93,25 @@ GameCharacter* FindTarget::OtherUnit(const BoxCollider& box) const {
 void FindTarget::TriggerEntered(BoxCollider& other) {
     GameCharacter* unit = OtherUnit(other);
     if (!unit) return;
-    const bool isAlly = unit->IsEnemy() == character_->IsEnemy();
-    auto& list = isAlly ? allianceList : enemyList;
-    if (!Contains(list, Ref(unit))) list.emplace_back(unit);
-    if (attack_) isAlly ? attack_->OnAllianceInRange(*unit) : attack_->OnEnemyInRange(*unit);
+    if (unit->IsEnemy() == character_->IsEnemy()) {
+        AddAlliance(*unit);
+        if (attack_) attack_->OnAllianceInRange(*unit);
+    } else {
+        AddEnemy(*unit);
+        if (attack_) attack_->OnEnemyInRange(*unit);
+    }
 }
 
 void FindTarget::TriggerExited(BoxCollider& other) {
     GameCharacter* unit = OtherUnit(other);
     if (!unit) return;
-    const bool isAlly = unit->IsEnemy() == character_->IsEnemy();
-    std::erase(isAlly ? allianceList : enemyList, Ref(unit));
-    if (attack_) isAlly ? attack_->OnAllianceOutRange(*unit) : attack_->OnEnemyOutRange(*unit);
+    if (unit->IsEnemy() == character_->IsEnemy()) {
+        RemoveAlliance(*unit);
+        if (attack_) attack_->OnAllianceOutRange(*unit);
+    } else {
+        RemoveEnemy(*unit);
+        if (attack_) attack_->OnEnemyOutRange(*unit);
+    }
 }
 
 std::vector<GameCharacter*> UnitsFound(const std::vector<Ref<FindTarget>>& finders,

@@ -26,7 +26,13 @@ public:
     void AddSize(int n);
     void AddSizeX(int n);
     void AddSizeY(int n);
-    void Clear();
+    void AddEnemy(GameCharacter& unit);
+    void AddAlliance(GameCharacter& unit);
+    void RemoveEnemy(GameCharacter& unit);
+    void RemoveAlliance(GameCharacter& unit);
+    void OnDead() { OnDispose(); }
+    /// Forgets everyone.
+    void OnDispose();
     /// Column by column, without the centre.
     std::vector<Tile*> GetRangeList(const Tile& center) const;
 

@@ -75,6 +75,11 @@ std::vector<GameCharacter*> Polymorph::GetEnemyList() const {
     return UnitsFound(findList, &FindTarget::enemyList);
 }
 
+void Polymorph::DoSkill() {
+    Log::Error("Polymorph do skill");
+    PeriodicSkill::DoSkill();
+}
+
 void Polymorph::CastOn(GameCharacter& target) {
     target.AddAffect(AffectPolymorph(duration, 1));
 }
@@ -104,6 +109,7 @@ void MaterialSupply::Frame() {
 }
 
 void MaterialSupply::DoSkill() {
+    Log::Error("MaterialSupply DoSkill");
     if (tick < coolDown || !character->IsOnBoard()) return;
     auto& battle = GameManager::Instance();
     SoliderManager& side = battle.soliderManager;

@@ -14,7 +14,7 @@ public:
     int coolDown, tick = 0;
 
     void OnTurnUpdate() final;
-    void DoSkill() final;
+    void DoSkill() override;
     void OnUpdateInfo() final { ShowCount(tick, coolDown); }
 
 protected:
@@ -58,6 +58,7 @@ public:
     Polymorph() : PeriodicSkill(8) {}
 
     void OnInit(GameCharacter& unit) override;
+    void DoSkill() override;
     std::vector<GameCharacter*> GetEnemyList() const;
 
 private:

@@ -59,6 +59,7 @@ void DutyCall::OnUnlock() {
 }
 
 void DutyCall::DoSkill() {
+    Log::Error("DutyCall is Active - is use : {}", SkillLedger::OfBattle().hasCalledDuty ? "True" : "False");
     Tile* tile = GameManager::Instance().landManager->GetEmptyGround();
     if (!tile || std::exchange(SkillLedger::OfBattle().hasCalledDuty, true)) return;
 

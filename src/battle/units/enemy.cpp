@@ -108,7 +108,7 @@ Routine EnemyMove::IMoving() {
     Node& body = enemy->visual->node();
     Sequence(body)
         .Append(ScaleTo(body, config.enemyMoveScale, moveTime / 2))
-        .Append(ScaleTo(body, 1.f, moveTime).Ease(Ease::InCubic));
+        .Append(ScaleTo(body, 1.f, moveTime).Ease(Ease::InQuint));
     co_await Seconds(moveTime);
 
     enemy->OnLeaveTile();

@@ -21,6 +21,10 @@ namespace {
 constexpr float kGrowthPerMerge = 1.5f;
 constexpr float kUsualPunch = 0.1f;
 constexpr float kCardHeight = 0.5f;
+/// Hits that follow each other within this time would print their numbers on top of one another, so they take turns at
+/// these places.
+constexpr double kVolleySeconds = 0.3;
+constexpr Vec2 kNumberPlaces[]{{0, 0}, {0.14f, -0.3f}, {-0.14f, 0.3f}};
 
 }  // namespace
 
@@ -85,7 +89,7 @@ void GameCharacter::LeaveBoard(void (CharacterComponent::*tell)()) {
     visual->node().scale = Vec2{1};
     isVibrate = false;
 
-    if (affectControl) affectControl->UndoAll();
+    if (affectControl) isDead ? affectControl->OnDead() : affectControl->OnDisopse();
     for (const auto& component : std::exchange(componentList, {})) (*component.*tell)();
     ClearBarrire();
     OnHideInfo();
@@ -189,6 +193,7 @@ void GameCharacter::AddDamage(float bonus) {
 
 void GameCharacter::AddBarrire(float value, Vec2 position) {
     if (!IsOnBoard()) return;
+    Log::Error("AddBarrire of :{}", _name);
     barrire += value;
     if (barrireEffect) return;
     barrireEffect = ObjectManager::Instance().SpawnEffect(EffectType::Barrier, node());
@@ -215,9 +220,11 @@ void GameCharacter::DoVibrate(float time, float offset) {
         .OnComplete(*this, [this] { isVibrate = false; });
 }
 
-void GameCharacter::ShowDamageNumber(float amount) const {
+void GameCharacter::ShowDamageNumber(float amount) {
+    if (Time::Now() > volleyEnd) volleyHits = 0;
+    volleyEnd = Time::Now() + kVolleySeconds;
     auto& number = ObjectManager::Instance().SpawnDamageNumber(GameManager::Instance().gameLocation->effectLocation);
-    number.SetPosition(Position());
+    number.SetPosition(Position() + kNumberPlaces[volleyHits++ % std::size(kNumberPlaces)]);
     // The highest merge levels hit harder than an int can say.
     constexpr float kLargest = 1e9f;
     number.ShowDamage(static_cast<int>(std::min(amount, kLargest)), false);

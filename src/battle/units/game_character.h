@@ -33,6 +33,9 @@ struct UnitLife {
     /// The player is dragging the unit.
     bool isTouching = false;
     bool isVibrate = false;
+    /// The hits that have come in quick succession, and the game time until which another counts as one of them.
+    std::size_t volleyHits = 0;
+    double volleyEnd = 0;
 
     std::vector<Ref<CharacterComponent>> componentList, componentRemoveList;
     Ref<AffectControl> affectControl;
@@ -132,7 +135,7 @@ protected:
     void BeginLife();
     /// The last step of a death or a disposal.
     void ReturnToPool();
-    void ShowDamageNumber(float amount) const;
+    void ShowDamageNumber(float amount);
     void ShowHealth();
     void ShowLevel();
     /// Puts the open card over the unit, and shows the range from its tile.

@@ -24,10 +24,11 @@ struct Family {
     float (*in)(float t);
 };
 
-constexpr std::array<Family, 7> kFamilies{{
+constexpr std::array<Family, 8> kFamilies{{
     {"Sine", [](float t) { return 1 - std::cos(t * kPi / 2); }},
     {"Quad", [](float t) { return t * t; }},
     {"Cubic", [](float t) { return t * t * t; }},
+    {"Quint", [](float t) { return t * t * t * t * t; }},
     {"Circ", [](float t) { return 1 - std::sqrt(1 - t * t); }},
     {"Back", [](float t) { return t * t * (2.70158f * t - 1.70158f); }},
     {"Elastic", [](float t) { return -std::exp2(10 * t - 10) * std::sin((10 * t - 10.75f) * 2 * kPi / 3); }},

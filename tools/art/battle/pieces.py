@@ -46,10 +46,10 @@ def blast():
 
 
 def barrier():
-    stops = [(0.55, GEM.base, 0.06), (1, GEM.base, 0.6)]
+    stops = [(0.76, GEM.base, 0), (1, GEM.base, 0.7)]
     cell = polygon([polar(60 * i, 15) for i in range(6)], "none", 2.5, stroke=WHITE, opacity=0.55)
     return [gradient("bubble", stops, disc=(0, 0, 84)), circle(0, 0, 84, "url(#bubble)", 4, stroke=GEM.light),
-            [put(cell, x, y) for x, y in ((56, 26), (43, 49), (17, 62), (-60, 24))],
+            [put(cell, x, y) for x, y in ((62, 22), (49, 45), (-62, 22))],
             stroke("M-66 -26A70 70 0 0 1 -30 -64M-14 -70h2", WHITE, 7)]
 
 

@@ -1,8 +1,8 @@
 """Whatever is shot across the board. Each points up and has its head near (0, 0)."""
 
-from battle.pieces import FIRE, bolt, note
-from palette import GEM, GOLD, GREEN, INK, IRON, MAGIC, RED, STEEL, TIMBER, WHITE
-from scenery.shapes import centred, cord, glow, mirrored, plus, put, sparkle
+from battle.pieces import FIRE, bolt
+from palette import GEM, INK, IRON, MAGIC, RED, STEEL, TIMBER, WHITE
+from scenery.shapes import centred, cord, glow, mirrored, put, sparkle
 from svg import circle, ellipse, gradient, group, path, save, stroke
 
 BOX = centred(104, 160)
@@ -23,12 +23,12 @@ def flame(tone):
     return [glow(0, 0, 50, tone.base), path(outline, tone.base, 4), put(path(outline, tone.light, 0), 0, -2, 0.64)]
 
 
-def cannonball(tone=IRON):
-    return [circle(0, 0, 21, tone.shade, 4), circle(-3, -3, 15, tone.base, 0), ellipse(-7, -9, 6, 4.5, tone.light, 0)]
+def cannonball():
+    return [circle(0, 0, 21, IRON.shade, 4), circle(-3, -3, 15, IRON.base, 0), ellipse(-7, -9, 6, 4.5, IRON.light, 0)]
 
 
 def arrow():
-    return [put(tail(WHITE, 7), 0, 0), cord("M0 -30V40", TIMBER.light, 4, 3),
+    return [put(tail(WHITE, 7), 0, 0), cord("M0 -30V40", TIMBER.light, 6, 3.5),
             mirrored(path("M2 22L13 32V50L2 41Z", RED.light, 3)), path("M0 -54L13 -26L0 -31L-13 -26Z", STEEL.base, 3.5)]
 
 
@@ -41,11 +41,10 @@ def make():
         "explosion": [flame(FIRE), circle(0, -3, 10, WHITE, 0)],
         "arrow": arrow(),
         "canon": [tail(WHITE, 18), cannonball()],
-        "firecanon": [put(flame(FIRE), 0, 0, 1.04), put(cannonball(), 0, 0, 0.9)],
-        "thundercanon": [glow(0, 0, 50, GEM.base), tail(GEM.light, 20), sparks, cannonball(), put(bolt(), 0, 0, 0.32)],
+        # These two are the Archer's and the Shaman's heavy shots.
+        "firecanon": [put(flame(FIRE), 0, -32, 0.9), arrow()],
+        "thundercanon": [sparks, orb(MAGIC, put(bolt(), 0, 0, 0.36))],
         "curse": [flame(MAGIC), circle(0, 0, 19, MAGIC.shade, 0), skull],
-        "heal": orb(GREEN, plus(13, WHITE, 0)),
-        "note": [glow(0, 0, 46, GOLD.light), tail(GOLD.light, 16), note()],
     }
     for name, shapes in shots.items():
         save(f"projectiles/{name}", BOX, shapes)

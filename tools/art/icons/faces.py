@@ -1,6 +1,6 @@
 """Heads."""
 
-from palette import BLUE, GOLD, INK, IRON, LEAF, SKIN, STEEL, STONE, WHITE
+from palette import BLUE, GOLD, INK, IRON, LEAF, SKIN, STEEL, STONE, WHITE, WOOD
 from svg import circle, ellipse, group, path, rect, stroke
 from widgets.paint import CHERRY, polar
 
@@ -39,11 +39,11 @@ def company():
 
 def king():
     beard = "M-40 22Q-34 38-18 36H18Q34 38 40 22Q48 56 18 62L0 70L-18 62Q-48 56-40 22Z"
-    moustache = path("M0 31Q14 26 26 39Q12 47 0 38Z", WHITE, 3.5)
+    moustache = path("M0 31Q14 26 26 39Q12 47 0 38Z", WOOD.light, 3.5)
     head = [
-        mirrored(circle(37, 6, 13, WHITE)),
+        mirrored(circle(37, 6, 13, WOOD.light)),
         face(),
-        solid(beard, STONE._replace(base=WHITE, shade=STONE.base), "M40 22Q48 56 18 62L0 70Q30 50 28 35Z"),
+        solid(beard, WOOD._replace(base=WOOD.light, shade=WOOD.base), "M40 22Q48 56 18 62L0 70Q30 50 28 35Z"),
         ellipse(0, 44, 7, 6, CHERRY.shade, 0),
         mirrored(moustache),
         ellipse(0, 28, 6, 5, SKIN.shade, 0),

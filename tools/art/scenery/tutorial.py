@@ -113,7 +113,7 @@ def food_skill():
 
 def reach():
     mark = rect(-73, -73, 146, 146, BLUE.light, 18, 6, stroke=WHITE, fill_opacity=0.8)
-    lit = [put(mark, x * CELL, y * CELL) for x, y in ((0, -1.5), (0, -0.5), (0, 0.5), (-1, 1.5), (1, 1.5))]
+    lit = [put(mark, x * CELL, y * CELL) for x in (-1, 0, 1) for y in (-1.5, -0.5, 0.5, 1.5) if (x, y) != (0, 1.5)]
     return put([cells(".....", ".....", ".....", ".###."), lit, unit("fighter-enemy-1", 0, -1.4 * CELL),
                 put(sprite("projectiles/arrow"), 0, -10, 1.5), unit("archer-1", 0, 1.5 * CELL)], 0, 4, 0.72)
 

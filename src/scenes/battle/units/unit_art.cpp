@@ -16,7 +16,7 @@ namespace game {
 namespace {
 
 constexpr Vec2 kFeet{0, -0.25f};
-constexpr float kExarchScale = 1.05f;
+constexpr float kExarchScale = 1.05f, kBulletScale = 0.9f;
 
 /// A place for a figure, from the unit's feet.
 struct Stand {
@@ -63,24 +63,27 @@ void BuildAvatar(Node& root) {
     root.Add<AnimController>().animation = figure;
 }
 
+void DressBullet(BulletBase& bullet, BulletType type, Color trailColor, float trailWidth) {
+    bullet.type = type;
+    auto& trail = bullet.node().Add<Trail>();
+    trail.color = trailColor.WithAlpha(0.55f);
+    trail.width = trailWidth;
+    trail.life = 0.14f;
+    trail.sortingOrder = Config().bulletLayer;
+    Node& head = bullet.node().AddChild("Sprite");
+    head.scale = Vec2{kBulletScale};
+    bullet.sprite = head.Add<Sprite>("projectiles/" + NameOf(type));
+}
+
 template <class Bullet>
-void AddBullet(ObjectManager& objects, BulletType type, Color trailColor, float trailWidth, float scale = 0.8f) {
-    objects.bullets[type] = {"Bullet " + NameOf(type), [=](Node& root) {
-                                 root.Add<Bullet>().type = type;
-                                 auto& trail = root.Add<Trail>();
-                                 trail.color = trailColor.WithAlpha(0.55f);
-                                 trail.width = trailWidth;
-                                 trail.life = 0.14f;
-                                 trail.sortingOrder = Config().bulletLayer;
-                                 Node& head = root.AddChild("Sprite");
-                                 head.scale = Vec2{scale};
-                                 head.Add<Sprite>("projectiles/" + NameOf(type), Config().bulletLayer);
-                             }};
+void AddBullet(ObjectManager& objects, BulletType type, Color trailColor, float trailWidth) {
+    objects.bullets[type] = {"Bullet " + NameOf(type),
+                             [=](Node& root) { DressBullet(root.Add<Bullet>(), type, trailColor, trailWidth); }};
 }
 
 void AddBullets(ObjectManager& objects) {
     AddBullet<Arrow>(objects, BulletType::normal, kit::Palette::Gem, 0.12f);
-    AddBullet<Arrow>(objects, BulletType::arrow, kWhite, 0.04f, 0.7f);
+    AddBullet<Arrow>(objects, BulletType::arrow, kWhite, 0.05f);
     AddBullet<Arrow>(objects, BulletType::curse, kit::Palette::Magic, 0.12f);
     AddBullet<Arrow>(objects, BulletType::firecanon, kit::Palette::Gold, 0.16f);
     AddBullet<Arrow>(objects, BulletType::thundercanon, kit::Palette::Magic, 0.16f);
@@ -100,9 +103,11 @@ void BuildEffect(Node& root, EffectType type, const std::string& rig) {
     effect.skeleton = AddWorldCanvas(root, "skeleton").Add<Skeleton>(rig, "1");
     // The burst of a death lies behind the figures, so that they can be seen to fall.
     effect.skeleton->sortingOrder = type == EffectType::SoliderDie ? Config().characterLayer : EffectOrder();
-    // These two cover whole groups of units, which have to stay readable.
-    if (type == EffectType::BuffHp) effect.skeleton->node().scale *= 0.65f;
-    if (type == EffectType::BuffHp || type == EffectType::Barrier) effect.skeleton->color.a = 0.75f;
+    // A heal covers whole groups of units, which have to stay readable.
+    if (type == EffectType::BuffHp) {
+        effect.skeleton->node().scale *= 0.65f;
+        effect.skeleton->color.a = 0.75f;
+    }
     // A barrier lasts until it is used up.
     if (type != EffectType::Barrier) effect.duration = effect.skeleton->Duration("play");
 }
