@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/constant.h"
 #include "bench/measures.h"
 #include "bench/player.h"
 #include "bench/report.h"
@@ -52,6 +53,12 @@ void MeasureFirstSights() {
         Frame worst;
         double mostCpu = 0;
         for (const Frame& frame : player.Watch(commands)) {
+            if (frame.newScene == game::Constant::START_GAME_SCENE) {
+                Report("scene " + frame.newScene + ": built", frame.update, kSceneBuild,
+                       fmt::format("drawing it took {:.0f}, which counts towards the launch",
+                                   frame.drawing.totalMilliseconds));
+                continue;
+            }
             if (!frame.newScene.empty()) {
                 Report("scene " + frame.newScene + ": built and drawn", frame.Whole(), kSceneBuild,
                        Breakdown(frame, frame.cpu));

@@ -17,7 +17,7 @@ namespace {
 
 constexpr SDL_Color kBarColor{0x1B, 0x12, 0x26, 0xFF};
 /// How long a frame waits for pictures that it shows for the first time.
-constexpr std::chrono::milliseconds kPatience{4}, kPatienceWithNewScene{25};
+constexpr std::chrono::milliseconds kPatience{3}, kPatienceWithNewScene{25};
 /// By then a new scene has filled its lists and put its pages in place.
 constexpr int kFramesToLayOut = 4;
 

@@ -45,7 +45,8 @@ void TextureAtlas::BeginFrame(float screenScale, bool moving) {
     rasterised_ = 0;
     FollowScreenScale(screenScale);
     const int mostPages = std::max(pageLimit_, PageBudget());
-    if (store_.PageCount() > mostPages || store_.UsedPages() > static_cast<float>(mostPages) - kPagesToSpare) Clear();
+    if (store_.PageCount() > mostPages || store_.UsedPages() > static_cast<float>(mostPages) - kPagesToSpare)
+        EmptyPages();
     DropUnusedTextures();
 }
 
@@ -77,7 +78,7 @@ bool TextureAtlas::Collect(std::optional<std::chrono::milliseconds> patience) {
 
 void TextureAtlas::MakeRoomForScene() {
     leastPages_ = PageBudget();
-    if (static_cast<float>(leastPages_) - store_.UsedPages() < kPagesPerScene * BudgetFactor(scale_)) Clear();
+    if (static_cast<float>(leastPages_) - store_.UsedPages() < kPagesPerScene * BudgetFactor(scale_)) EmptyPages();
 }
 
 void TextureAtlas::ForgetTextures() {
@@ -90,8 +91,20 @@ void TextureAtlas::Clear() {
     owners_.clear();
     pictures_.clear();
     glyphs_.clear();
-    store_.EmptyPages(PageBudget());
     ownBytes_ = 0;
+    EmptyPages();
+}
+
+/// What has a texture of its own stays, being the slowest to make again.
+void TextureAtlas::EmptyPages() {
+    for (auto* table : {&pictures_, &glyphs_}) {
+        for (auto& [key, steps] : *table) {
+            for (Step& step : steps) {
+                if (step.IsThere() && !step.raster->stored.own) step.raster.reset();
+            }
+        }
+    }
+    store_.EmptyPages(PageBudget());
     clearedAt_ = frame_;
     moving_ = false;
 }

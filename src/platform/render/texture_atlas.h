@@ -68,6 +68,7 @@ private:
     void Store(Step& step);
     int PageBudget() const;
     void Clear();
+    void EmptyPages();
     void FollowScreenScale(float screenScale);
     void DropUnusedTextures();
 
