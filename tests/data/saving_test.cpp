@@ -180,6 +180,8 @@ TEST_F(Saving, ValuesThatTheTablesCannotHoldAreRepaired) {
         {"PLAYER", R"({"battleData":{"isClaim":false,"itemType":"Ruby","value":9}})", R"("isClaim":true)"},
         {"CURRENCY", R"({"dataList":[{"type":"Ruby"},{"type":2,"value":1e30}]})",
          R"([{"key":"","id":0,"type":"Gold","value":2147483647},{"key":"gem","id":1,"type":"Gem","value":0}])"},
+        {"CURRENCY", R"({"dataList":[{"type":"Gem","value":-7},{"type":"Gold","value":5}]})",
+         R"("type":"Gem","value":0},{"key":"","id":0,"type":"Gold","value":5}])"},
         {"SOLIDER", R"({"dataList":[{"stringId":"Archer","level":999,"currentExp":-1}]})",
          R"({"index":1,"stringId":"Archer","level":20,"currentExp":0})"},
         {"SOLIDER", R"({"teamList":["Dragon","Leroy",1,1,2,3,4,5],"unlockList":["None",57,"Wizard"]})",

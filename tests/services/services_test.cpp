@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -227,6 +229,32 @@ TEST_F(Services, WhatAPopupHoldsIsCreditedOnceHoweverItEnds) {
             PaidGoods::Deliver(bought);
             EXPECT_EQ(Gems(), before + bought.amount);
         }
+    }
+}
+
+TEST_F(Services, AKillBetweenTheWritesOfADeliveryCreditsItOnce) {
+    namespace fs = std::filesystem;
+    const auto readFiles = [] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(DataPath(""))) {
+            if (entry.is_regular_file()) files[entry.path()] = ReadFile(entry.path().string()).value();
+        }
+        return files;
+    };
+    const int gems = Gems();
+    PaidGoods::Owe({{.itemType = Constant::ItemType::Gem, .amount = 70}});
+    const auto before = readFiles();
+    PaidGoods::DeliverAll();
+    const auto after = readFiles();
+    ASSERT_NE(before, after);
+
+    for (const auto& [unwritten, old] : before) {
+        if (old == after.at(unwritten)) continue;
+        for (const auto& [path, content] : after) {
+            std::ofstream(path, std::ios::binary) << (path == unwritten ? old : content);
+        }
+        Launch();
+        EXPECT_EQ(Gems(), gems + 70) << unwritten;
     }
 }
 

@@ -19,7 +19,7 @@ constexpr int kMostSteps = 150;
 constexpr std::string_view kWaysOut[] = {
     "objTabToPlay",       "adClose",     "storeCancel", "btnNextLine", "canvasText",
     "PopupPause/btnQuit", "btnConinute", "btnCancel",   "btnClose",    "closeBtn",
-    "closeButton",        "btnBack",     "btnHome",     "btnPause",
+    "closeButton",        "btnBack",     "btnHome",     "btnPause",    "RewardItemBox/okBtn",
 };
 
 std::optional<Vec2> Reachable(std::string_view path) {

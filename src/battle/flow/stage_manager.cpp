@@ -73,6 +73,7 @@ void StageManager::SpawnCurrentWave() {
     if (ScreenInGame* hud = Hud()) {
         hud->UpdateWaveText(currentWave, WaveCount());
         hud->SetActiveBtnStart(false);
+        hud->CanStart(false);
     }
     battle.landManager->HideSelect();
     Sounds().StopAll(true);

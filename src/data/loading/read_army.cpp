@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kLevelBrackets = 3, kSkillsPerSoldier = 3;
 constexpr int kLongestRange = 9;
+/// The first battle's tutorial has the player buy three Fighters before any food comes in.
+constexpr int kDearestFighter = kStartingFood / 3;
 constexpr int kHighestRarity = static_cast<int>(Rarity::Legend);
 constexpr ClassType kClasses[] = {ClassType::Mighty, ClassType::Celerity, ClassType::Sorcery, ClassType::Support};
 
@@ -31,7 +33,7 @@ SoliderConfigData ReadSoldier(const Cell& row, int position) {
             .characterclass = ClassOf(row),
             .hp = row["hp"].Float(1),
             .damage = row["damage"].Float(),
-            .cost = row["cost"].Int(1),
+            .cost = row["cost"].Int(1, kind == CharacterType::Fighter ? kDearestFighter : Cell::kLargest),
             .range = row["range"].Int(1, kLongestRange),
             .cooldown = row["cooldown"].Int(1),
             .hpincrease = row["hpincrease"].Float(),
@@ -114,7 +116,12 @@ void ReadArmyTables(TableSet& tables) {
     }
 
     tables.Add<SoliderConfig>().dataArray = tables.Open("soldiers").Rows(ReadSoldier, soldiers, soldiers);
-    tables.Add<EnemyConfig>().dataArray = tables.Open("enemies").Rows(ReadEnemy, soldiers, soldiers);
+    std::set<std::string> enemyIds;
+    const auto readEnemy = [&](const Cell& row, int position) {
+        row["id"].Require(enemyIds.insert(row["id"].Text()).second, "is that of an earlier enemy");
+        return ReadEnemy(row, position);
+    };
+    tables.Add<EnemyConfig>().dataArray = tables.Open("enemies").Rows(readEnemy, soldiers, soldiers);
     tables.Add<ExarchConfig>().dataArray = tables.Open("exarchs").Rows(ReadExarch);
     tables.Add<ExpConfig>().dataArray = tables.Open("soldier-levels").Rows(ReadSoldierLevel, kMaxSoldierLevel + 1);
     tables.Add<MaxBPConfig>().dataList = tables.Open("daily-shop").Rows(ReadShopCard, kMaxSoldierLevel);

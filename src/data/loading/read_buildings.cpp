@@ -1,4 +1,5 @@
 #include "data/loading/table_set.h"
+#include "data/tables/battle_tables.h"
 #include "data/tables/building_tables.h"
 #include "data/tables/house_soft_data.h"
 
@@ -9,7 +10,7 @@ using Constant::BuildingType;
 namespace {
 
 void ReadColumns(const Cell& row, MainHouse& level) {
-    level.maxStaminaStorage = row["maxStaminaStorage"].Int(1);
+    level.maxStaminaStorage = row["maxStaminaStorage"].Int(kStartingFood);
     level.goldRequired = row["goldRequired"].Int();
 }
 

@@ -66,17 +66,17 @@ void ReadCampaignTables(TableSet& tables) {
     });
 
     const TableFile maps = tables.Open("maps");
+    const int lastMap = CountOf(maps.root().Items()) - 1;
     tables.Add<MapConfig>().dataArray = maps.Rows([&](const Cell& row, int id) {
         return MapConfigData{
             .id = row["id"].IntEqualTo(id),
             .name = row["name"].TextKey(),
             .description = row["description"].TextKey(),
-            .stageidlist = ReadPositions(row["stageidlist"], stages),
+            .stageidlist = ReadPositions(row["stageidlist"], stages, id < lastMap ? kWinsToNextMap : 1),
             .enemyidlist = row["enemyidlist"].List([&](const Cell& enemy) { return ReadEnemyId(enemy, enemies); })};
     });
-    tables.Add<MapVisualDataConfig>().dataList = maps.Rows([](const Cell& row) {
-        return MapVisualData{row["sprite"].Picture(), row["background"].Picture()};
-    });
+    tables.Add<MapVisualDataConfig>().dataList =
+        maps.Rows([](const Cell& row) { return MapVisualData{row["sprite"].Picture()}; });
 }
 
 }  // namespace game

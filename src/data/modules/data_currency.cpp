@@ -47,7 +47,9 @@ bool DataCurrency::UseCurrency(CurrencyType type, int value) {
 
 void DataCurrency::Reconcile() {
     std::erase_if(dataSave_.dataList, [](const auto& row) { return !IsNamed(row.type); });
+    std::erase_if(dataSave_.paidItems, [](const auto& item) { return !IsNamed(item.itemType) || item.amount <= 0; });
     dataSave_.OnUpdate(Table<CurrencyConfig>());
+    for (auto& row : dataSave_.dataList) row.value = std::max(row.value, 0);
     for (const auto type : {CurrencyType::Gem, CurrencyType::Gold}) {
         Observer::Instance().NotifyEvent(ObserverKey::SET_CURRENCY, CurrencyEventData{type, GetCurrency(type)});
     }

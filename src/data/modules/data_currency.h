@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/constant.h"
 #include "data/base_data.h"
 #include "data/kinds.h"
 
@@ -19,8 +20,19 @@ struct CurrencySaveData {
     void Map(RecordMapper& field);
 };
 
+/// An item that the player has paid for and not yet received.
+struct PaidItemSaveData {
+    Constant::ItemType itemType = Constant::ItemType::Gold;
+    int amount = 0;
+
+    void Map(RecordMapper& field);
+    bool operator==(const PaidItemSaveData&) const = default;
+};
+
 struct CurrencySave final : BaseDataSave {
     std::vector<CurrencySaveData> dataList;
+    /// Kept with the balances, so that one write both credits an item and strikes it off.
+    std::vector<PaidItemSaveData> paidItems;
 
     int GetCurrency(CurrencyType type) const;
     void SetCurrency(CurrencyType type, int value);

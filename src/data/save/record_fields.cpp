@@ -22,8 +22,14 @@ void CurrencySaveData::Map(RecordMapper& field) {
     field("value", value);
 }
 
+void PaidItemSaveData::Map(RecordMapper& field) {
+    field("itemType", itemType);
+    field("amount", amount);
+}
+
 void CurrencySave::Map(RecordMapper& field) {
     field("dataList", dataList);
+    field.UnlessEmpty("paidItems", paidItems);
 }
 
 void StageSaveData::Map(RecordMapper& field) {

@@ -32,6 +32,12 @@ public:
         if (auto member = Member(name)) member->Carry(value);
     }
 
+    /// For a list that is nearly always empty, and is then left out of the text.
+    template <class T>
+    void UnlessEmpty(const char* name, std::vector<T>& list) {
+        if (reading_ || !list.empty()) (*this)(name, list);
+    }
+
 private:
     static constexpr int kUnnamed = -1;
 

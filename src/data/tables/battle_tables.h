@@ -10,6 +10,11 @@
 // Each of these rows lies at the position that its id names.
 namespace game {
 
+/// What every battle begins with.
+inline constexpr int kStartingFood = 60;
+/// The wins on a map that open the next one.
+inline constexpr int kWinsToNextMap = 3;
+
 struct MapConfigData {
     int id = 0;
     /// Text keys.
@@ -25,8 +30,6 @@ struct MapConfig {
 
 struct MapVisualData {
     std::string sprite;
-    /// The battle's backdrop. Its "-left" and "-right" pictures carry it on to the sides.
-    std::string background;
 };
 
 struct MapVisualDataConfig {

@@ -3,7 +3,6 @@
 #include "app/messages.h"
 #include "app/time_manager.h"
 #include "data/data_manager.h"
-#include "data/modules/data_currency.h"
 #include "data/rewards/reward_tables.h"
 #include "data/tables/building_tables.h"
 #include "engine/ui/controls.h"
@@ -12,14 +11,12 @@
 #include "engine/world/particles.h"
 #include "home/buildings/mines.h"
 #include "home/buildings/upgrades.h"
-#include "services/ads/ads_controller.h"
-#include "services/analytics_controller.h"
 #include "services/notice.h"
+#include "services/payment.h"
+#include "services/rewards/rewarded_video.h"
 #include "sound/sound_controller.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/localization/localization.h"
-#include "ui/popups/ui_notify.h"
-#include "ui/popups/waiting_box.h"
 #include "ui/rewards/currency_effect.h"
 
 namespace game {
@@ -31,29 +28,12 @@ using Upgrades::RowOf;
 
 namespace {
 
-constexpr float kAdTimeOut = 5;
-
 BuildingFigures FiguresOf(BuildingType type) {
     return BuildingTableOf(type).Figures(Upgrades::RecordOf(type).level);
 }
 
 int SkipPriceOf(BuildingType type) {
     return static_cast<int>(RowOf(type).gemSkip);
-}
-
-/// Takes the price, or tells the player what is lacking. The reason is reported for gems only.
-bool Pay(CurrencyType currency, int price, ReasonUseGem reason) {
-    const bool inGems = currency == CurrencyType::Gem;
-    auto& wallet = Data<DataCurrency>();
-    if (!wallet.HasCurrency(currency, price)) {
-        const std::string lacking = Localization::Get(inGems ? "lb_gem" : "lb_gold");
-        UINotify::Instance().ShowNotEnough(lacking);
-        return false;
-    }
-    Sounds().PlaySound(Constant::buy_item);
-    wallet.AddCurrency(currency, -price);
-    if (inGems) Analytics().LogUseGem(reason);
-    return true;
 }
 
 /// The amount is fixed here, because the popup may show something else by the time the icons land.
@@ -199,7 +179,7 @@ void HousePopup::OnCollect() {
 
 void HousePopup::OnUpgrade() {
     if (Upgrades::IsRunning(buildingType_) || Upgrades::IsAtLastLevel(buildingType_)) return;
-    if (buildingType_ == BuildingType::GemHouse) return WatchVideo();
+    if (buildingType_ == BuildingType::GemHouse) return AskForVideo();
 
     const BuildingFigures figures = FiguresOf(buildingType_);
     if (!Pay(figures.currency, figures.price, ReasonUseGem::Upgrade_Building)) {
@@ -230,23 +210,10 @@ void HousePopup::UpgradeSuccess() {
     GameUtils::RaiseMessage(HomeMessages::UpgradeBuildingMessage{buildingType_});
 }
 
-void HousePopup::WatchVideo() {
+void HousePopup::AskForVideo() {
     if (GemMineVideos::IsDailyLimitReached()) return Notice::ShowYes("Notification", Localization::Get("lb_max_video"));
-    if (GemMineVideos::WaitLeft() > TimeSpan::zero() || Ads().IsBusy()) return;
-    Ads().ShowAdsReward({*this, &HousePopup::HandleShowResult}, Constant::ReasonWatchVideo::GemMine);
-}
-
-void HousePopup::HandleAdsOpen() {
-    WaitingBox::Setup().ShowWaiting(kAdTimeOut);
-}
-
-void HousePopup::HandleShowResult(Constant::ShowResult result) {
-    WaitingBox::Setup().HideWaiting();
-    switch (result) {
-        case Constant::ShowResult::Failed: return Log::Info("The ad was failed.");
-        case Constant::ShowResult::Skipped: return Log::Info("The ad was skipped before reaching the end.");
-        case Constant::ShowResult::Finished: Log::Info("The ad was successfully shown."); return OnUpgradeGemMine();
-    }
+    if (GemMineVideos::WaitLeft() > TimeSpan::zero()) return;
+    WatchVideo(Constant::ReasonWatchVideo::GemMine, {*this, &HousePopup::OnUpgradeGemMine});
 }
 
 void HousePopup::OnUpgradeGemMine() {

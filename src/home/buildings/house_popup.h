@@ -60,9 +60,6 @@ public:
     void OnSkip();
     void UpgradeSuccess();
 
-    void HandleAdsOpen();
-    void HandleShowResult(Constant::ShowResult result);
-
     void Created() override;
     void Frame() override;
 
@@ -74,7 +71,7 @@ private:
     void UpdateOffer();
     void UpdateProgress();
 
-    void WatchVideo();
+    void AskForVideo();
     void OnUpgradeGemMine();
     void StartUpgrade(Constant::BuildingType type);
 

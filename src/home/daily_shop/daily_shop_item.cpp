@@ -3,17 +3,14 @@
 #include <stdexcept>
 
 #include "app/observer.h"
-#include "data/modules/data_currency.h"
 #include "data/modules/data_daily_shop.h"
 #include "data/modules/data_solider.h"
 #include "data/rewards/shop_packs.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "services/payment.h"
 #include "services/shop/pack_popups.h"
-#include "sound/sound_controller.h"
-#include "ui/localization/localization.h"
-#include "ui/popups/ui_notify.h"
 
 namespace game {
 
@@ -87,12 +84,7 @@ bool DailyShopItem::IsBought() const {
 
 void DailyShopItem::OnBtnBuyClickHandle() {
     if (type_ == CharacterType::None || IsBought()) return;
-    auto& wallet = Data<DataCurrency>();
-    if (!wallet.HasCurrency(CurrencyType::Gold, price_)) {
-        return UINotify::Instance().ShowNotEnough(Localization::Get("lb_gold"));
-    }
-    Sounds().PlaySound(Constant::buy_item);
-    wallet.AddCurrency(CurrencyType::Gold, -price_);
+    if (!Pay(CurrencyType::Gold, price_)) return;
     Data<DataSolider>().AddExp(type_, maxBP_);
     Data<DataSoliderDailyShop>().ChangeDataItem(type_);
     SetLook(Look::SoldOut);

@@ -1,6 +1,7 @@
 #include "home/loot/loot_info_box.h"
 
 #include "app/messages.h"
+#include "app/utils.h"
 #include "data/data_manager.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
@@ -9,6 +10,8 @@
 #include "home/loot/open_loot_box.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics_controller.h"
+#include "services/payment.h"
+#include "services/rewards/rewarded_video.h"
 #include "sound/sound_controller.h"
 #include "ui/localization/localization.h"
 
@@ -61,18 +64,20 @@ void LootInfoBox::OnClickBuy() {
     }
 
     const auto currency = pack.type == LootType::Rare ? CurrencyType::Gold : CurrencyType::Gem;
-    if (!PayForLoot(currency, pack.cost)) return Log::Error("LootInfoBox OnClickBuy {0} false", NameOf(pack.type));
-    if (currency == CurrencyType::Gem) Analytics().LogUseGem(Constant::ReasonUseGem::Buy_Loot);
+    if (!Pay(currency, pack.cost, Constant::ReasonUseGem::Buy_Loot)) {
+        return Log::Error("LootInfoBox OnClickBuy {0} false", NameOf(pack.type));
+    }
     HandOver(pack);
 }
 
 void LootInfoBox::OnClickRewardedVideo() {
-    Ads().ShowAdsReward({*this, &LootInfoBox::OnVideoResult}, Constant::ReasonWatchVideo::CommonLoot);
+    Log::Info("{}", StringHelper::StringColor(Constant::ColorString::green, "LootInfoBox OnClickRewardedVideo"));
+    WatchVideo(Constant::ReasonWatchVideo::CommonLoot, {*this, &LootInfoBox::OnVideoWatched});
 }
 
-void LootInfoBox::OnVideoResult(Constant::ShowResult result) {
+void LootInfoBox::OnVideoWatched() {
     const LootPack* pack = PackOf(LootType::Common);
-    if (result != Constant::ShowResult::Finished || !pack) return;
+    if (!pack) return;
     DataManager::SetLastTimeOpenCommonLoot(DateTime::Now());
     HandOver(*pack);
 }

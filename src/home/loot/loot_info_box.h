@@ -25,7 +25,7 @@ public:
 
 private:
     void ShowChances();
-    void OnVideoResult(Constant::ShowResult result);
+    void OnVideoWatched();
     void HandOver(const LootPack& pack);
 
     /// Null once it is sold.

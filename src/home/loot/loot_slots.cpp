@@ -1,12 +1,8 @@
 #include "home/loot/loot_slots.h"
 
 #include "app/messages.h"
-#include "data/modules/data_currency.h"
 #include "home/loot/open_loot_box.h"
-#include "services/analytics_controller.h"
-#include "sound/sound_controller.h"
-#include "ui/localization/localization.h"
-#include "ui/popups/ui_notify.h"
+#include "services/payment.h"
 
 namespace game {
 
@@ -22,17 +18,6 @@ std::string GoldRangeText(const LootPack& pack) {
 
 std::string ExpRangeText(const LootPack& pack) {
     return fmt::format("x{}~{}", pack.ExpSoldierMin(), pack.ExpSoldierMax());
-}
-
-bool PayForLoot(CurrencyType currency, int price) {
-    if (!Data<DataCurrency>().HasCurrency(currency, price)) {
-        const auto name = Localization::Get(currency == CurrencyType::Gem ? "lb_gem" : "lb_gold");
-        UINotify::Instance().ShowNotEnough(name);
-        return false;
-    }
-    Sounds().PlaySound(Constant::buy_item);
-    Data<DataCurrency>().AddCurrency(currency, -price);
-    return true;
 }
 
 namespace LootSlots {
@@ -83,8 +68,7 @@ void Arrive(int index) {
 
 bool ArriveForGems(int index, int gems) {
     if (At(index).IsEmpty() || At(index).stage == LootStage::Done) return false;
-    if (!PayForLoot(CurrencyType::Gem, gems)) return false;
-    Analytics().LogUseGem(Constant::ReasonUseGem::Skip_Loot);
+    if (!Pay(CurrencyType::Gem, gems, Constant::ReasonUseGem::Skip_Loot)) return false;
     Arrive(index);
     return true;
 }

@@ -14,9 +14,6 @@ const LootPack* PackOf(Constant::LootType type);
 std::string GoldRangeText(const LootPack& pack);
 std::string ExpRangeText(const LootPack& pack);
 
-/// Takes the price with the sound of a purchase, or tells the player what is lacking.
-bool PayForLoot(CurrencyType currency, int price);
-
 /// What can be done with a loot slot. The home page's boxes and the transport page both act through these, and redraw
 /// on the TransportLootMessage that every change raises, so neither can act on what the other has already changed.
 namespace LootSlots {

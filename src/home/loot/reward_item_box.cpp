@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "services/ads/ads_controller.h"
+#include "services/rewards/rewarded_video.h"
 #include "ui/localization/localization.h"
 #include "ui/rewards/currency_effect.h"
 
@@ -55,12 +56,11 @@ void RewardItemBox::OnClickOK() {
 }
 
 void RewardItemBox::OnClickX2() {
-    if (!item_ || Ads().IsBusy()) return;
-    Ads().ShowAdsReward({*this, &RewardItemBox::OnVideoResult}, Constant::ReasonWatchVideo::x2Reward);
+    if (item_) WatchVideo(Constant::ReasonWatchVideo::x2Reward, {*this, &RewardItemBox::OnVideoWatched});
 }
 
-void RewardItemBox::OnVideoResult(Constant::ShowResult result) {
-    if (result != Constant::ShowResult::Finished || shares_.size() != 1) return;
+void RewardItemBox::OnVideoWatched() {
+    if (shares_.size() != 1) return;
     OweOneShare();
     Refresh();
     PunchScale(imgIcon->node(), Vec2{0.25f}, 0.5f).Unscaled();

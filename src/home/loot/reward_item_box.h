@@ -31,7 +31,7 @@ public:
 private:
     void Refresh();
     void OweOneShare();
-    void OnVideoResult(Constant::ShowResult result);
+    void OnVideoWatched();
 
     /// Empty once it is on its way to the player.
     std::optional<ItemsInGame> item_;

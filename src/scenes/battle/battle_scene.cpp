@@ -15,6 +15,7 @@
 #include "battle/game_manager.h"
 #include "battle/presentation/background.h"
 #include "battle/presentation/camera_shake.h"
+#include "data/tables/battle_tables.h"
 #include "engine/world/camera.h"
 #include "engine/world/sprite.h"
 #include "scenes/battle/battle_interface.h"
@@ -24,7 +25,6 @@ namespace game {
 
 namespace {
 
-constexpr int kStartingFood = 60;
 /// What is held passes over the tray and under the popups.
 constexpr int kHeldOrder = kit::Order::Hud + 50;
 /// Over the units and their badges.

@@ -2,8 +2,6 @@
 
 #include "app/game_controller.h"
 #include "app/utils.h"
-#include "data/modules/data_currency.h"
-#include "data/modules/data_solider.h"
 #include "data/rewards/loot_pack.h"
 #include "data/rewards/reward_tables.h"
 #include "engine/render/picture.h"
@@ -150,12 +148,8 @@ void RewardStarterPackBox::OpenChest() {
     // The chest stays on the saved list until it is claimed, so that even a killed app cannot lose it.
     PaidGoods::HoldFor(*popup);
     const auto roll = chest->GetItemsResult();
-    popup->Init(chest, roll, OwedReward([roll] {
-                    if (!PaidGoods::Take(PaidGoods::LootItem(Packs::kStarterLoot))) return;
-                    for (const auto& item : roll) item.Claim();
-                    Data<DataCurrency>().SaveData();
-                    Data<DataSolider>().SaveData();
-                }));
+    const OwedReward claim([roll] { PaidGoods::DeliverAs(PaidGoods::LootItem(Packs::kStarterLoot), roll); });
+    popup->Init(chest, roll, claim);
 }
 
 }  // namespace game

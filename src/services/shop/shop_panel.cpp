@@ -2,7 +2,6 @@
 
 #include <cctype>
 
-#include "app/messages.h"
 #include "app/utils.h"
 #include "data/data_manager.h"
 #include "engine/ui/controls.h"
@@ -38,13 +37,9 @@ void ShopPanel::Enabled() {
 }
 
 void ShopPanel::FirstFrame() {
-    GameUtils::AddHandler<InappMessage>(*this, [this](const InappMessage& message) { SwitchTab(message.tab); });
-    GameUtils::AddHandler<NotifyPanelMessage>(*this, [this](const NotifyPanelMessage& message) {
-        if (message.tab == kShopPage && notify) notify->SetNotify(true, std::to_string(message.countNotify));
-    });
-    GameUtils::AddHandler<ClaimLootMessage>(*this, [this](const ClaimLootMessage& message) {
-        if (message.lootType == Constant::LootType::Common) UpdateFreeLootBadge();
-    });
+    GameUtils::AddHandler<InappMessage>(*this, &ShopPanel::OnIAPShowHandler);
+    GameUtils::AddHandler<NotifyPanelMessage>(*this, &ShopPanel::OnNotifyPanelHandler);
+    GameUtils::AddHandler<ClaimLootMessage>(*this, &ShopPanel::OnClaimLootHandle);
     for (int index = 0; index < kTabCount; ++index) {
         buttonsToggle[index]->onClick.Add(*this, [this, index] { OnTabClicked(index); });
         buttonsToggle[index]->onValueChanged.Add(*this, [index](bool on) {
@@ -71,6 +66,18 @@ void ShopPanel::SwitchTab(InAppTab tab) {
     SelectTab(index);
     const float position = index == kDailyTab && !HasSection(kPackTab) ? 1 : kTabPositions[index];
     scrollbar->ScrollTo((1 - position) * scrollbar->MaxOffset());
+}
+
+void ShopPanel::OnIAPShowHandler(const InappMessage& message) {
+    SwitchTab(message.tab);
+}
+
+void ShopPanel::OnNotifyPanelHandler(const NotifyPanelMessage& message) {
+    if (message.tab == kShopPage && notify) notify->SetNotify(true, std::to_string(message.countNotify));
+}
+
+void ShopPanel::OnClaimLootHandle(const ClaimLootMessage& message) {
+    if (message.lootType == Constant::LootType::Common) UpdateFreeLootBadge();
 }
 
 void ShopPanel::OnTabClicked(int index) {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/constant.h"
+#include "app/messages.h"
 #include "ui/framework/ui_screen_base.h"
 
 namespace game {
@@ -31,6 +31,9 @@ public:
     void OnHide() override;
 
 private:
+    void OnIAPShowHandler(const HomeMessages::InappMessage& message);
+    void OnNotifyPanelHandler(const HomeMessages::NotifyPanelMessage& message);
+    void OnClaimLootHandle(const HomeMessages::ClaimLootMessage& message);
     void OnTabClicked(int index);
     void SelectTab(int index);
     void FollowList();

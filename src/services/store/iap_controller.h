@@ -14,6 +14,7 @@ public:
     /// Starts the purchase, or tells the player why it cannot.
     void BuyProduct(Constant::IapType typePack);
     void ProcessEventSuccess(const std::string& productID);
+    void ProcessPurchaseSuccess(const StoreProduct& product) { ProcessEventSuccess(product.id); }
     void RestorePurchases();
     bool IsAvaiable(std::string_view productID) const;
 

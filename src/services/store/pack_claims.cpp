@@ -1,12 +1,9 @@
 #include "services/store/pack_claims.h"
 
-#include "data/modules/data_currency.h"
 #include "data/modules/data_player.h"
-#include "services/analytics_controller.h"
+#include "services/payment.h"
 #include "services/store/paid_goods.h"
 #include "sound/sound_controller.h"
-#include "ui/localization/localization.h"
-#include "ui/popups/ui_notify.h"
 
 namespace game {
 
@@ -68,18 +65,11 @@ void Packs::Claim(const GoldPack& pack) {
 }
 
 bool Packs::BuyWithGems(const GoldPack& pack) {
-    auto& wallet = Data<DataCurrency>();
-    if (wallet.GetCurrency(CurrencyType::Gem) < pack.cost) {
-        UINotify::Instance().ShowNotEnough(Localization::Get("lb_gem"));
+    if (!Pay(CurrencyType::Gem, pack.cost, Constant::ReasonUseGem::Buy_Gold)) {
         Log::Error("GoldItem OnClickBuy {} false", NameOf(pack.type));
         return false;
     }
-    Sounds().PlaySound(Constant::buy_item);
-    wallet.AddCurrency(CurrencyType::Gem, -pack.cost);
-    Analytics().LogUseGem(Constant::ReasonUseGem::Buy_Gold);
     Claim(pack);
-    // The debt to the player is on disk by now, so the payment must be too.
-    wallet.SaveData();
     return true;
 }
 

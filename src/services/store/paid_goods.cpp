@@ -1,12 +1,11 @@
 #include "services/store/paid_goods.h"
 
 #include <algorithm>
-#include <sstream>
 
+#include "data/data_manager.h"
 #include "data/modules/data_currency.h"
 #include "data/modules/data_solider.h"
 #include "data/rewards/loot_pack.h"
-#include "engine/storage/preferences.h"
 
 namespace game {
 
@@ -15,52 +14,27 @@ using Constant::LootType;
 
 namespace {
 
-/// Holds "Gem 160 RareLoot 1 ".
-constexpr std::string_view kOwedKey = "PAID_GOODS_OWED";
-
-struct Ledger {
-    Ledger() {
-        std::istringstream text(Preferences::GetString(kOwedKey));
-        std::string kind;
-        for (int amount = 0; text >> kind >> amount;) {
-            const auto type = ParseEnum<ItemType>(kind);
-            if (type && amount > 0) owed.push_back({.itemType = *type, .amount = amount});
-        }
-    }
-
-    void Save() const {
-        std::string text;
-        for (const auto& item : owed) text += fmt::format("{} {} ", NameOf(item.itemType), item.amount);
-        Preferences::SetString(kOwedKey, std::move(text));
-        Preferences::Save();
-    }
-
-    bool StrikeOff(const ItemsInGame& item) {
-        const auto found = std::find(owed.begin(), owed.end(), item);
-        if (found == owed.end()) return false;
-        owed.erase(found);
-        return true;
-    }
-
-    std::vector<ItemsInGame> owed;
-    Ref<const Component> holder;
+struct Holder {
+    Ref<const Component> popup;
 };
 
-void Credit(const ItemsInGame& item) {
+std::vector<PaidItemSaveData>& Owed() {
+    return Data<DataCurrency>().DataSave().paidItems;
+}
+
+std::vector<ItemsInGame> ContentsOf(const ItemsInGame& item) {
     for (const LootPack& loot : Table<LootShopDatabase>().packItems) {
-        if (PaidGoods::LootItem(loot.type) != item) continue;
-        for (const auto& content : loot.GetItemsResult()) content.Claim();
-        return Data<DataSolider>().SaveData();
+        if (PaidGoods::LootItem(loot.type) == item) return loot.GetItemsResult();
     }
-    item.Claim();
+    return {item};
 }
 
 }  // namespace
 
 void PaidGoods::Owe(const std::vector<ItemsInGame>& items) {
-    auto& ledger = RunState<Ledger>();
-    ledger.owed.insert(ledger.owed.end(), items.begin(), items.end());
-    ledger.Save();
+    for (const auto& item : items) Owed().push_back({item.itemType, item.amount});
+    // Were the wallet saved alone, a kill would keep its earlier spending and lose what that had bought.
+    DataManager::Instance().SaveDataAll();
 }
 
 ItemsInGame PaidGoods::LootItem(LootType type) {
@@ -68,32 +42,34 @@ ItemsInGame PaidGoods::LootItem(LootType type) {
 }
 
 void PaidGoods::HoldFor(const Component& popup) {
-    RunState<Ledger>().holder = popup;
+    RunState<Holder>().popup = popup;
 }
 
 void PaidGoods::Deliver(const ItemsInGame& item) {
-    auto& ledger = RunState<Ledger>();
-    if (!ledger.StrikeOff(item)) return;
-    Credit(item);
-    // The goods are saved before the list, so that a kill between the two writes cannot lose them.
-    Data<DataCurrency>().SaveData();
-    ledger.Save();
+    DeliverAs(item, ContentsOf(item));
 }
 
-bool PaidGoods::Take(const ItemsInGame& item) {
-    auto& ledger = RunState<Ledger>();
-    if (!ledger.StrikeOff(item)) return false;
-    ledger.Save();
-    return true;
+void PaidGoods::DeliverAs(const ItemsInGame& item, const std::vector<ItemsInGame>& contents) {
+    auto& owed = Owed();
+    const auto found = std::find(owed.begin(), owed.end(), PaidItemSaveData{item.itemType, item.amount});
+    if (found == owed.end()) return;
+    owed.erase(found);
+
+    for (const auto& content : contents) content.Claim();
+    // The soldiers go first, so that a kill between the two writes cannot lose a chest's cards.
+    Data<DataSolider>().SaveData();
+    Data<DataCurrency>().SaveData();
 }
 
 void PaidGoods::DeliverAll() {
-    for (const auto& item : std::vector(RunState<Ledger>().owed)) Deliver(item);
+    const DataManager* data = DataManager::Existing();
+    if (!data || !data->GetData<DataCurrency>()) return;
+    for (const auto& item : std::vector(Owed())) Deliver({.itemType = item.itemType, .amount = item.amount});
 }
 
 void PaidGoods::DeliverUnlessHeld() {
-    const auto& holder = RunState<Ledger>().holder;
-    if (!holder || !holder->node().IsActive()) DeliverAll();
+    const auto& popup = RunState<Holder>().popup;
+    if (!popup || !popup->node().IsActive()) DeliverAll();
 }
 
 }  // namespace game

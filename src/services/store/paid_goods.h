@@ -9,6 +9,7 @@
 /// popup that shows it, or else as soon as no popup does, in this run or the next.
 namespace game::PaidGoods {
 
+/// Saves the whole game.
 void Owe(const std::vector<ItemsInGame>& items);
 /// A loot pack as an item. Delivering it rolls the pack and credits what it holds.
 ItemsInGame LootItem(Constant::LootType type);
@@ -17,8 +18,8 @@ ItemsInGame LootItem(Constant::LootType type);
 void HoldFor(const Component& popup);
 /// Credits the item if it is still owed. The amount is the one after any doubling.
 void Deliver(const ItemsInGame& item);
-/// Strikes the item off for a caller that credits it in its own way. False when it is not owed.
-bool Take(const ItemsInGame& item);
+/// The same for a loot pack that was already rolled, to be shown.
+void DeliverAs(const ItemsInGame& item, const std::vector<ItemsInGame>& contents);
 
 void DeliverAll();
 void DeliverUnlessHeld();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/prelude.h"
+#include "data/tables/battle_tables.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ namespace game {
 class UIMapItem final : public Component {
 public:
     /// The stages to win on a map before the next one opens.
-    static constexpr int NEXT_MAP_VALUE = 3;
+    static constexpr int NEXT_MAP_VALUE = kWinsToNextMap;
 
     Ref<Image> imgMap, imgMapLock;
     Ref<Label> txtProcess;

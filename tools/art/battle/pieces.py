@@ -2,7 +2,7 @@
 
 from palette import GEM, GOLD, INK, LEAF, MAGIC, RED, STEEL, WHITE, Tone
 from scenery import shapes
-from scenery.shapes import centred, glow, plus, polar, put, scallop, solid, sparkle
+from scenery.shapes import centred, glow, polar, put, scallop, solid
 from svg import circle, ellipse, gradient, group, path, polygon, save, stroke
 
 FIRE = Tone("#FF8A2B", "#E0502B", "#FFDD66")
@@ -111,14 +111,9 @@ def make():
     scraps = [group(confetti(tone), at=polar(90 * i + 30, 18), rotate=50 * i + 20, scale=0.7)
               for i, tone in enumerate((GOLD, ROSE, GEM, LEAF))]
     pictures = {
-        "spark": (64, 64, sparkle(30)), "star": (64, 64, star()), "puff": (96, 96, puff()), "ring": (156, 156, ring()),
-        "glow": (128, 128, glow(0, 0, 64, WHITE, 1)), "shard": (40, 56, shard()), "streak": (24, 96, streak()),
-        "plus": (56, 56, plus(22, WHITE, 6, stroke=WHITE)),
-        "drop": (44, 60, path("M0 -27Q18 -2 18 9A18 18 0 0 1 -18 9Q-18 -2 0 -27Z", WHITE, 0)),
-        "slash": (160, 160, slash()), "burst": (160, 160, burst()), "blast": (160, 160, blast()),
+        "star": (64, 64, star()), "puff": (96, 96, puff()), "ring": (156, 156, ring()), "confetti": (64, 64, scraps),
         "barrier": (180, 180, barrier()), "stun": (128, 68, stun()), "weaken": (88, 88, sword_badge(MAGIC, 180)),
-        "buff-attack": (88, 88, sword_badge(FIRE, 0)), "leaf": (44, 64, leaf()), "feather": (44, 64, feather()),
-        "coin": (56, 56, coin()), "note": (64, 68, note()), "portal": (148, 148, swirl()), "confetti": (64, 64, scraps),
+        "buff-attack": (88, 88, sword_badge(FIRE, 0)),
     }
     for name, (width, height, picture) in pictures.items():
         save(f"effects/{name}", centred(width, height), picture)

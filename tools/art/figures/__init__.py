@@ -13,16 +13,6 @@ KINDS = (Fighter, Archer, Wizard, Priest, Rearguard, Shaman, Assassin, Musician,
 FIGURES = {kind.name: kind() for kind in (*KINDS, Sheep)}
 
 
-def still(kind, skin=1, enemy=False, lively=False, shadow=True):
-    """A figure's shapes for use in other pictures: about 165 tall, facing right, its feet on (0, 0).
-
-    A lively figure takes the pose of its card.
-    """
-    figure = FIGURES[kind]
-    pose = {"shadow": {"visible": shadow}, **(figure.card_pose if lively else {})}
-    return figure.posed(figure.look(int(skin), enemy, lively), pose)
-
-
 def make():
     for kind in KINDS:
         figure = FIGURES[kind.name]

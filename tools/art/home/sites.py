@@ -208,6 +208,5 @@ def _make_gift():
 
 def make():
     save("buildings/plot", HOUSE_BOX, _plot())
-    save("buildings/scaffold", HOUSE_BOX, shadow(0, 4, 158, 24), _scaffold())
     _make_construction()
     _make_gift()

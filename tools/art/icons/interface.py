@@ -1,8 +1,8 @@
 """The coloured icons of the interface."""
 
-from palette import BLUE, GOLD, STEEL
+from palette import BLUE, GOLD
 from svg import stroke
-from widgets.paint import CHERRY, LIME, SKY
+from widgets.paint import LIME, SKY
 
 from . import arms, faces, symbols, things, valuables
 from .drawing import glint, put, save_centred, tube
@@ -22,21 +22,15 @@ def icons():
         "soldier-exp": things.manual(),
         "health": symbols.heart(),
         "attack": put(arms.sword(), 0, 0, 1.1, 45),
-        "range": [put(symbols.target(), -4, 4), put(arms.arrow(SKY), 24, -24, 0.62, 225)],
         "cooldown": things.hourglass(),
         "clock": things.clock(),
         "lock": things.padlock(),
-        "unlock": put(things.padlock(is_open=True), 0, 3, 0.96),
         "check": tick(),
         "sell": [put(valuables.pouch(valuables.coin()), -6, 0), put(valuables.lying_coin(), 34, 43, 0.46)],
         "arrow-up": symbols.up_arrow(),
-        "arrow-down": put(symbols.up_arrow(CHERRY), turn=180, flip=True),
-        "star": symbols.star(),
         "crown": valuables.crown(),
-        "skull": symbols.skull(),
         "flag": things.banner(),
         "swords": arms.crossed(arms.sword(), 1.02),
-        "shield": arms.shield(BLUE, put(symbols.star(), 0, -4, 0.36), STEEL),
         "hammer": put(arms.hammer(), -6, 6, 0.92, 40),
         "video": things.clapperboard(),
         "calendar": things.calendar(),
@@ -48,9 +42,6 @@ def icons():
         "home": things.cottage(BLUE),
         "loot": valuables.chest(),
         "language": things.globe(),
-        "mail": things.letter(),
-        "rate": things.review(),
-        "privacy": arms.shield(LIME, put(things.padlock(), 0, -4, 0.44)),
         "warning": symbols.warning(),
     }
 

@@ -5,12 +5,11 @@ from svg import circle, ellipse, path, rect, stroke
 from widgets.paint import CHERRY, LIME, SKY, VIOLET, polar
 
 from .drawing import ball, flat, mirrored, put, shine, solid, tube
-from .symbols import star
 from .valuables import coin, gem
 
 
-def padlock(is_open=False):
-    shackle = "M-24-4V-32A23 23 0 0 1 21-38" if is_open else "M-24-4V-24A24 24 0 0 1 24-24V-4"
+def padlock():
+    shackle = "M-24-4V-24A24 24 0 0 1 24-24V-4"
     return [
         tube(shackle, STEEL.base, 11),
         rect(-42, -8, 84, 63, GOLD.shade, 14),
@@ -149,22 +148,6 @@ def village():
 
 def globe():
     return [ball(0, 0, 52, SKY), stroke("M0-48C-34-26-34 26 0 48C34 26 34-26 0-48V48M-43-18H43M-43 18H43", WHITE, 4.5)]
-
-
-def letter():
-    return [
-        solid("M-54-38H54V40H-54Z", PARCHMENT, "M-54 40L0-4L54 40Z"),
-        path("M-54-38H54L0 12Z", WHITE, 4),
-        ball(0, 10, 13, CHERRY),
-    ]
-
-
-def review():
-    bubble = "M-36-50H36Q54-50 54-32V14Q54 32 36 32H0L-28 54V32H-36Q-54 32-54 14V-32Q-54-50-36-50Z"
-    return [
-        solid(bubble, SKY, "M-54 14Q-50 22-36 22H36Q50 22 54 14Q54 32 36 32H0L-28 54V32H-36Q-54 32-54 14Z"),
-        put(star(), 0, -12, 0.56),
-    ]
 
 
 def manual():

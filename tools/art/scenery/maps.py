@@ -1,6 +1,6 @@
 """The campaign's six maps, each a diorama on a floating island."""
 
-from palette import GEM, GOLD, GRASS, INK, MAGIC, RED, TIMBER, WHITE, WOOD, Tone
+from palette import GEM, GOLD, INK, MAGIC, RED, TIMBER, WHITE, WOOD, Tone
 from scenery import buildings as built
 from scenery import nature
 from scenery.nature import AUTUMN, GRANITE, LIME, OAK, REDROCK, SANDSTONE, WATER

@@ -2,7 +2,7 @@
 
 import math
 
-from palette import BLUE, GOLD, GRASS, GREEN, INK, PARCHMENT, RED, WHITE, WOOD
+from palette import GOLD, GRASS, GREEN, INK, PARCHMENT, RED, WHITE, WOOD
 from scenery import buildings as built
 from scenery import nature
 from scenery.borrow import figure, sprite
@@ -62,16 +62,6 @@ def tray():
             rect(-346, 80, 692, 150, WOOD.shade, 20, 0)]
 
 
-def card(kind, role, x):
-    return put([sprite(f"ui/card-{role}"), put(figure(f"{kind}-1"), 0, 72, 0.95), food(-62, 84, 0.55)], x, 144, 0.8)
-
-
-def buy():
-    return [put([cells("###"), put(sprite("battle/target"), 0, 0), unit("fighter-1", 0, 0)], 0, -96), tray(),
-            card("fighter", "mighty", -200), card("archer", "celerity", 0), card("wizard", "sorcery", 200),
-            arrow((-212, 40), (-220, -90), (-108, -96)), hand(-152, 126, "hand-press")]
-
-
 def merge():
     before = [cells("##"), put(sprite("battle/merge-mark"), 81, 0), unit("fighter-1", -81, 0), unit("fighter-1", 81, 0),
               arrow((-81, -122), (-10, -200), (56, -140)), hand(-70, 30)]
@@ -79,11 +69,6 @@ def merge():
              unit("fighter-1", 0, 0, twins=True), put(sparkle(24, GOLD.light, 4), -70, -124),
              put(sparkle(17, GOLD.light, 4), 74, -110)]
     return [put(before, -172, 30, 1.05), put(after, 224, 30, 1.05), arrow((24, 30), (50, 30), (84, 30), WHITE)]
-
-
-def claim():
-    return put([cells(".++.", "+##+", "+##+"), unit("archer-1", 81, CELL), unit("fighter-1", -81, CELL),
-                hand(96, -146, "hand-press")], 0, 0, 0.94)
 
 
 def move():
@@ -104,20 +89,6 @@ def battlements():
     return [put(built.rampart(362, 96), 0, 242), put(figure("leroy-1"), 0, 232, 0.95)]
 
 
-def food_skill():
-    button = [glow(0, 0, 120, GOLD.light, 1), put(sprite("skills/material-supply"), 0, 0, 1.25)]
-    return [put(built.rampart(362, 110), 0, 242), put(figure("leroy-1"), -200, 200, 1.7), put(button, 190, 66),
-            arrow((190, -36), (186, -130), (110, -146)), gain(-6, -150), food(-150, -176, 0.5), food(16, -50, 0.5),
-            hand(216, 90, "hand-press")]
-
-
-def reach():
-    mark = rect(-73, -73, 146, 146, BLUE.light, 18, 6, stroke=WHITE, fill_opacity=0.8)
-    lit = [put(mark, x * CELL, y * CELL) for x in (-1, 0, 1) for y in (-1.5, -0.5, 0.5, 1.5) if (x, y) != (0, 1.5)]
-    return put([cells(".....", ".....", ".....", ".###."), lit, unit("fighter-enemy-1", 0, -1.4 * CELL),
-                put(sprite("projectiles/arrow"), 0, -10, 1.5), unit("archer-1", 0, 1.5 * CELL)], 0, 4, 0.72)
-
-
 def defend():
     route = mirrored(arrow((324, -70), (324, 20), (324, 70), RED.light),
                      arrow((310, CELL), (200, CELL), (110, CELL), RED.light))
@@ -127,7 +98,6 @@ def defend():
 
 
 def make():
-    pages = {"buy": buy, "merge": merge, "claim": claim, "move": move, "sell": sell, "food-skill": food_skill,
-             "range": reach, "defend": defend}
+    pages = {"merge": merge, "move": move, "sell": sell, "defend": defend}
     for name, scene in pages.items():
         save(f"tutorial/{name}", centred(760, 520), page(scene()))

@@ -31,4 +31,3 @@ def backdrop(top, bottom, thread):
 
 def make():
     save("ui/backdrop", (WIDTH, HEIGHT), backdrop("#3F4596", "#241A4A", "#B9C4FF"))
-    save("ui/backdrop-warm", (WIDTH, HEIGHT), backdrop("#9A5636", "#47232C", "#FFD9A0"))

@@ -35,4 +35,3 @@ def tag():
 def make():
     for name, tone, trim in (("", SKY, GOLD.base), ("-red", CHERRY, GOLD.base), ("-gold", YELLOW, "#FFF8DA")):
         save(f"ui/ribbon{name}", (400, 130), ribbon(tone, trim), slices=(100, 0, 100, 0))
-    save("ui/tag", (140, 64), tag(), slices=(42, 0, 20, 0))
