@@ -31,10 +31,11 @@ double Travel(Player& player, int trips) {
 
 void MeasureMemory() {
     Player player;
+    // In real time, as what is made ahead would otherwise trickle in over many trips and pass for growth.
+    player.Watch("include mid_campaign.drive; ads none; start; enter; wait 3");
     player.device().afterFrame = [&player, frame = 0](double) mutable {
         if (++frame % kFramesPerDrawing == 0) player.device().Renderer().Draw(platform::Drawing::Live);
     };
-    player.Do("include mid_campaign.drive; ads none; start; enter; wait 0.5");
     Travel(player, kWarmingTrips);
     const double before = Travel(player, kTripsPerReading);
     Travel(player, kTrips - kTripsPerReading);
