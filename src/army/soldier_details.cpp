@@ -13,6 +13,7 @@
 #include "engine/world/particles.h"
 #include "sound/sound_controller.h"
 #include "ui/localization/localization.h"
+#include "ui/localization/ui_localize.h"
 #include "ui/popups/ui_notify.h"
 
 namespace game {
@@ -38,7 +39,7 @@ void SoldierDetails::ShowUnlockedCount() {
 
 void SoldierDetails::ShowIdentity(CharacterType type) {
     const auto& config = Data<DataSolider>().GetDataConfig(type);
-    tmpName->SetText(config.name);
+    UILocalize::Tie(*tmpName, config.name);
     tmpClass->SetText(ClassName(config.characterclass));
     if (const auto* row = Table<CharacterClassDataConfig>().GetData(config.characterclass))
         imgClassIcon->SetPicture(row->imgIcon);

@@ -8,11 +8,14 @@
 #include "scenes/home/home_scene.h"
 #include "scenes/select/select_scene.h"
 #include "scenes/start/start_scene.h"
+#include "ui/localization/localization.h"
 
 namespace game {
 
 void Launch() {
     GetSettings();
+    // Asked before any text is, so that a new player starts in the device's language.
+    Localization::language();
     LoadTables();
 
     Scenes::Register({Constant::START_GAME_SCENE, BuildStartScene});

@@ -116,6 +116,7 @@ Commands ActionCommands() {
         {"put", Put},
         {"pref", Pref},
         {"zone", Zone},
+        {"language", [](Driver& d, Arguments& a) { d.device().SetLanguage(a.Text()); }},
         {"damage", Damage},
         {"start", [](Driver& d, Arguments&) { d.device().Start(); }},
         {"enter", [](Driver& d, Arguments&) { EnterGame(d.device()); }},

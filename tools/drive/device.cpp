@@ -40,6 +40,7 @@ void Device::PowerOn() {
                          .seed = options_.seed + (launches_++ << 32),
                          .clock = [this] { return *clock_; },
                          .font = font_.get(),
+                         .language = language_,
                          .log = [](std::string_view) {},
                          .fault = [this](std::string_view what) { faults_.emplace_back(what); }});
     engine_->Resize(options_.size);

@@ -52,6 +52,8 @@ public:
     /// Both last over a restart of the app.
     void SetOnline(bool online);
     void SetAdOffer(game::LocalAds::Offer offer);
+    /// A two-letter code, which the app reads when it is launched.
+    void SetLanguage(std::string code) { language_ = std::move(code); }
 
     void Step();
     void Wait(double seconds);
@@ -77,6 +79,7 @@ private:
     std::optional<engine::Engine> engine_;
     std::unique_ptr<platform::OffscreenRenderer> renderer_;
     std::optional<std::int64_t> clock_;
+    std::string language_ = "en";
     std::vector<std::string> faults_;
     std::uint64_t launches_ = 0, frames_ = 0;
     bool running_ = false, inBackground_ = false, online_ = true;

@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/world/skeleton.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/localization/ui_localize.h"
 
 namespace game {
 
@@ -30,7 +31,7 @@ void UIHeroBoardItem::Initiate(CharacterType heroType) {
     Log::Error("hero:{}", NameOf(heroType));
     ShowSoldier(animAvt, heroType);
     imgBox->SetPicture(ClassBoxOf(heroType));
-    tmpName->SetText(Data<DataSolider>().GetDataConfig(heroType).name);
+    UILocalize::Tie(*tmpName, Data<DataSolider>().GetDataConfig(heroType).name);
 }
 
 void UIHeroBoardItem::Appear() {

@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "services/payment.h"
 #include "services/shop/pack_popups.h"
+#include "ui/localization/ui_localize.h"
 
 namespace game {
 
@@ -42,7 +43,7 @@ void DailyShopItem::Setup(CharacterType type, const std::string& bg) {
     price_ = maxBP_ * config.rariry;
     type_ = type;
 
-    txtTittle->SetText(config.name);
+    UILocalize::Tie(*txtTittle, config.name);
     txtMaxBP->SetText(fmt::format("+{}", maxBP_));
     txtPrice->SetNumber(price_);
     imgSoliderAva->SetPicture(AvatarOf(type));

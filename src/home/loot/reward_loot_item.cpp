@@ -24,7 +24,7 @@ void RewardLootItem::Init(const ItemsInGame& item, bool isNew) {
 
 void RewardLootItem::ShowSoldier(const ItemsInGame& item, bool isNew) {
     const auto& soldier = Data<DataSolider>().GetDataConfig(item.characterType);
-    txtTittle->SetText(soldier.name);
+    txtTittle->SetText(Localization::Get(soldier.name));
     imgBoxSoldier->SetPicture(Table<RewardDatabase>().GetSpriteEstatesSoldier(soldier.characterclass));
     txtBpSoldier->SetText(fmt::format("x{}", item.amount));
     txtBpSoldier->node().parent()->SetActive(!isNew);

@@ -13,6 +13,7 @@
 #include "services/analytics_controller.h"
 #include "sound/sound_controller.h"
 #include "ui/localization/localization.h"
+#include "ui/localization/ui_localize.h"
 
 namespace game {
 
@@ -47,7 +48,7 @@ void UIBoxItem::IsEmpty(bool empty) {
 void UIBoxItem::RefreshUI() {
     if (!lootPack_) return;
     LootSaveData& slot = LootSlots::At(index_);
-    txtBoxName->SetText(lootPack_->lootName);
+    UILocalize::Tie(*txtBoxName, lootPack_->lootName);
     imgLootIcon->SetPicture(lootPack_->sprIconClose);
     imgLootOpenIcon->SetPicture(lootPack_->sprIconClose);
     cgvEmpty->SetShown(false);

@@ -140,8 +140,7 @@ PopupInfo& BuildUnitCard(Node& world) {
     panel.pivot = Anchor::Bottom;
     popup.panelTF = panel;
     popup.imgIcon = kit::Picture(panel, "imgIcon", {-200, 92, 68, 68});
-    popup.tmpName = kit::Label(panel, "tmpName", {-28, 92, 260, 60}, Text::Heading, {}, Anchor::Left);
-    popup.tmpName->wrap = false;
+    popup.tmpName = kit::Label(panel, "tmpName", {-28, 92, 260, 68}, Text::Heading, {}, Anchor::Left);
     Node& plate = kit::Panel(panel, "level", {170, 92, 130, 52}, kit::Surface::Pill);
     popup.tmpLevel = kit::Label(plate, "tmpLevel", kit::Fill(8, 0, 8, 0), Text::Caption);
     popup.tmpLevel->wrap = false;

@@ -4,7 +4,6 @@
 
 #include "engine/ui/label.h"
 #include "scenes/kit/theme.h"
-#include "ui/localization/localization.h"
 #include "ui/localization/ui_localize.h"
 
 namespace game::kit {
@@ -52,10 +51,7 @@ void SetText(engine::Label& label, std::string_view text) {
 }
 
 void Localize(engine::Label& label, std::string_view key) {
-    auto& tie = label.node().GetOrAdd<UILocalize>();
-    tie.m_text = label;
-    tie.key = key;
-    label.SetText(Localization::Get(tie.key));
+    UILocalize::Tie(label, key);
 }
 
 }  // namespace game::kit

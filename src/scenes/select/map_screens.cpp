@@ -45,8 +45,7 @@ void BuildMapItem(Node& root) {
     kit::Label(lock, "hint", {0, -56, 480, 110, Anchor::Bottom}, kit::Text::Outlined, "lb_select_locked");
 
     Node& strip = kit::Panel(root, "progress", {0, -312, 960, 104}, kit::Surface::Glass);
-    kit::Label(strip, "stageTitle", {96, 0, 140, 56, Anchor::Left}, kit::Text::Outlined, "lb_select_stage",
-               Anchor::Right);
+    kit::Label(strip, "stageTitle", {96, 0, 140, 56, Anchor::Left}, kit::Text::Outlined, "lb_level", Anchor::Right);
     item.tmpStage = kit::Badge(strip, "tmpStage", {218, 0, 80, 80, Anchor::Left});
     auto& bar = kit::Bar(strip, "imgStageBar", {0, 0, 400, 52}, kit::Palette::Gold);
     item.imgStageBar = bar.fill;
@@ -84,7 +83,7 @@ ScreenCommander& BuildCommanderScreen(Node& page) {
     const auto& exarch = Data<DataExarch>().GetDataConfig(CharacterType::Leroy);
     const auto& looks = VisualOf(exarch.index);
     BuildScenery(page, "home/camp");
-    kit::Ribbon(page, "name", {0, -90, Anchor::Top}, exarch.name, "ui/ribbon-gold");
+    kit::Localize(kit::Ribbon(page, "name", {0, -90, Anchor::Top}, {}, "ui/ribbon-gold"), exarch.name);
 
     Node& stage = kit::Group(page, "stage", kit::Fill(0, 150, 0, 640));
     kit::Rays(stage, {0, 30, 820, 820});

@@ -75,7 +75,7 @@ void BuildSelectScene(Node& root) {
     tabs.firstTab = 1;
     Node& row = kit::Row(bar, "row", kit::BottomStrip(kTabSize.y), 12);
     AddTab(tabs, row, "tabCommander", commander, "icons/crown", "lb_select_commander");
-    AddTab(tabs, row, "tabMaps", maps, "icons/map", "lb_select_maps");
+    AddTab(tabs, row, "tabMaps", maps, "icons/map", "lb_maps");
     Node& soldiersTab = AddTab(tabs, row, "tabSoldiers", soldiers, "icons/heroes", "lb_heroes");
     soldiers.notify = BuildNotify(soldiersTab, "notify", {-70, -30, Anchor::TopRight});
 

@@ -3,6 +3,7 @@
 #include "data/modules/data_exarch.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
+#include "ui/localization/localization.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ void PopupExarch::SetData(CharacterType characterType) {
     IsActive(true);
     auto& exarchs = Data<DataExarch>();
     const ExarchConfigData& row = exarchs.GetDataConfig(characterType);
-    tmpName->SetText(row.name);
+    tmpName->SetText(Localization::Get(row.name));
     tmpLevel->SetText(fmt::format("Lv. {}", exarchs.GetDataSave(characterType).level));
     tmpAtk->SetText(fmt::format("{}", row.damage));
     tmpHp->SetText(fmt::format("{}", row.hp));

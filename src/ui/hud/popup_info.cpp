@@ -8,6 +8,7 @@
 #include "engine/core/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "ui/localization/localization.h"
 
 namespace game {
 
@@ -30,7 +31,7 @@ void PopupInfo::SetPosition(float x, float y) {
 void PopupInfo::SetChar(GameCharacter& c) {
     node().SetActive(true);
     gc = c;
-    if (tmpName) tmpName->SetText(c._name);
+    if (tmpName) tmpName->SetText(Localization::Get(c._name));
     if (tmpDamage) tmpDamage->SetNumber(static_cast<long long>(c.damage));
     if (tmpLevel) tmpLevel->SetText(fmt::format("Lv. {}", c.mergeLevel));
     OnHealthUpdate();

@@ -10,6 +10,13 @@ void LocalizeBehaviour::LocalizeAll() {
     for (auto* behaviour : Scenes::FindAll<LocalizeBehaviour>()) behaviour->OnLocalize();
 }
 
+void UILocalize::Tie(Label& label, std::string_view key) {
+    auto& tie = label.node().GetOrAdd<UILocalize>();
+    tie.m_text = label;
+    tie.key = key;
+    label.SetText(Localization::Get(key));
+}
+
 void UILocalize::SetValue(std::string value) {
     if (!value.empty()) m_text->SetText(std::move(value));
 }

@@ -21,6 +21,9 @@ public:
     Ref<Label> m_text;
     std::string key;
 
+    /// Fills the label now, and again whenever the language changes.
+    static void Tie(Label& label, std::string_view key);
+
     /// An empty value changes nothing.
     void SetValue(std::string value);
     void OnLocalize() override;

@@ -95,7 +95,7 @@ void BuildSkillsAndRange(Node& bench, SoldierDetails& details) {
 
 void BuildUpgradeButtons(Node& bench, SoldierDetails& details) {
     const kit::Box box{-202, -34, 330, 156, Anchor::Right};
-    auto& upgrade = kit::PriceButton(bench, "btnUpGrade", box, kit::Tone::Green, "lb_army_upgrade", "icons/gold");
+    auto& upgrade = kit::PriceButton(bench, "btnUpGrade", box, kit::Tone::Green, "lb_upgrade", "icons/gold");
     details.btnUpGrade = upgrade;
     details.tmpuUpExpCost = kit::LabelOf(upgrade);
     details.tmpExpRecieve = kit::Counter(upgrade.node(), "tmpExpRecieve", {0, 40, 190, 54, Anchor::Top}, "icons/exp");

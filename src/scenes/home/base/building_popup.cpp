@@ -64,7 +64,7 @@ void BuildFigures(Node& body, HousePopup& popup) {
 
 void BuildUpgradeButton(Node& body, HousePopup& popup) {
     auto& button = kit::PriceButton(body, "upgradeButton", {0, 112, 460, 160, Anchor::Bottom}, kit::Tone::Green,
-                                    "lb_building_upgrade", "icons/gold");
+                                    "lb_upgrade", "icons/gold");
     popup.upgradeButton = button;
     popup.upgradeValue = kit::LabelOf(button);
     popup.iconUpgrade = kit::IconOf(button);

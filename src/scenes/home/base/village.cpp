@@ -66,7 +66,7 @@ void BuildConstruction(Node& lot, House& house, const Site& site) {
 }
 
 void BuildNamePlate(Node& lot, House& house, const BuildingTable& table) {
-    Node& plate = kit::Panel(lot, "NamePlate", {12, -68, 280, 60}, kit::Surface::Pill);
+    Node& plate = kit::Panel(lot, "NamePlate", {12, -68, 308, 60}, kit::Surface::Pill);
     auto& name = kit::Label(plate, "txtName", kit::Fill(36, 4, 16, 6), kit::Text::Caption, table.buildingInfo.Name);
     name.wrap = false;
     house.txtLevel = kit::Badge(plate, "txtLevel", {2, 0, 64, 64, Anchor::Left});

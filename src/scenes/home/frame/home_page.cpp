@@ -78,11 +78,11 @@ UIMaps& BuildMapPager(Node& page) {
 
 void BuildSideButtons(Node& page, UIManager& manager, MainHomeScene& scene) {
     kit::IconButton(page, "btnSelectMap", {104, -320, 140, 140, Anchor::TopLeft}, kit::Tone::Blue, "icons/map",
-                    "lb_world_map")
+                    "lb_maps")
         .onClick.Add(scene, &MainHomeScene::OnClickBattle);
 
     manager.btnShop = kit::IconButton(page, "btnShop", {-104, -320, 140, 140, Anchor::TopRight}, kit::Tone::Blue,
-                                      "icons/shop", "lb_tab_shop");
+                                      "icons/shop", "lb_shop");
     manager.shopLock =
         kit::Picture(manager.btnShop->node(), "shopLock", {-12, -14, 68, 68, Anchor::TopRight}, "icons/lock").node();
 }

@@ -40,7 +40,7 @@ void BuildTextBox(Node& canvas, UITutorialManager& tutorial) {
         kit::Picture(bubble, "objArrow", {-52, 52, 48, 48, Anchor::BottomRight}, "icons/play", kit::Palette::Gold)
             .node();
     tutorial.objArrow = kit::Pulse(arrow, 0.12f, 0.8f);
-    kit::Label(box, "txtTapOn", {65, -36, 700, 44, Anchor::Bottom}, kit::Text::Caption, "lb_home_tut_tap");
+    kit::Label(box, "txtTapOn", {65, -36, 700, 44, Anchor::Bottom}, kit::Text::Caption, "lb_tap_to_continue");
 }
 
 /// The node's origin is the fingertip.

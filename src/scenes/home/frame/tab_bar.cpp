@@ -17,7 +17,7 @@ constexpr std::array<TabDesign, 5> kTabs{{{"tabBase", "icons/tab-base", "lb_tab_
                                           {"tabTeam", "icons/tab-team", "lb_tab_team"},
                                           {"tabHome", "icons/tab-home", "lb_tab_home"},
                                           {"tabLoot", "icons/tab-loot", "lb_tab_loot"},
-                                          {"tabShop", "icons/tab-shop", "lb_tab_shop"}}};
+                                          {"tabShop", "icons/tab-shop", "lb_shop"}}};
 
 Node& AddArrow(Node& face, const char* name, float x, std::string_view icon) {
     return kit::Picture(face, name, {x, 14, 40, 40}, icon).node();

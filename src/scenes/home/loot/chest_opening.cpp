@@ -171,7 +171,7 @@ void BuildOpenLootBox(Node& root) {
     Node& prompt = kit::Group(content, "Prompt");
     show.prompt = prompt;
     popup.txtProcess = kit::Counter(prompt, "txtProcess", {410, -110, 200, 72}, "icons/loot");
-    kit::Pulse(kit::Label(prompt, "txtTap", {0, -880}, Text::Outlined, "lb_loot_tap").node());
+    kit::Pulse(kit::Label(prompt, "txtTap", {0, -880}, Text::Outlined, "lb_tap_to_continue").node());
     popup.btOpenLoot = kit::TapArea(content, "btOpenLoot");
 
     auto& claim = kit::Button(content, "btnClaimObj", {0, -850, 480, 140}, kit::Tone::Green, "lb_claim");
