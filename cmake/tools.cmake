@@ -9,11 +9,14 @@ target_link_libraries(drive PUBLIC scenes platform PRIVATE nlohmann_json::nlohma
 add_executable(tarnvoss-drive tools/drive/main.cpp)
 target_link_libraries(tarnvoss-drive PRIVATE drive CLI11::CLI11)
 
-find_package(benchmark REQUIRED)
-
 sources_in(bench_sources tools/bench)
 add_executable(tarnvoss-bench ${bench_sources})
-target_link_libraries(tarnvoss-bench PRIVATE drive benchmark::benchmark benchmark::benchmark_main)
+target_link_libraries(tarnvoss-bench PRIVATE drive)
+
+find_package(benchmark REQUIRED)
+sources_in(microbench_sources tools/microbench)
+add_executable(tarnvoss-microbench ${microbench_sources})
+target_link_libraries(tarnvoss-microbench PRIVATE platform benchmark::benchmark benchmark::benchmark_main)
 
 sources_in(sheets_sources tools/sheets)
 add_executable(tarnvoss-sheets ${sheets_sources})

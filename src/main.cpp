@@ -37,6 +37,7 @@ void Play(const Options& options) {
                            .log = options.log ? nullptr : std::function([](std::string_view) {})});
     engine.Resize(window.PixelSize());
     game::Launch();
+    if (options.log) window.onFirstPicture = [] { std::fputs("The first picture is on screen\n", stderr); };
     window.Run(engine);
 }
 

@@ -22,12 +22,6 @@ void Observer::RemoveListener(std::string_view eventKey, const Object& owner) {
     if (last != found->second.rend()) RemoveListener(eventKey, last->id);
 }
 
-int Observer::ListenerCount(std::string_view eventKey) const {
-    const auto found = dicListeners_.find(eventKey);
-    if (found == dicListeners_.end()) return 0;
-    return static_cast<int>(std::ranges::count_if(found->second, [](const Listener& l) { return bool(l.callback); }));
-}
-
 void Observer::InvokeEvent(std::string_view eventKey, const std::any& eventParam) {
     const auto found = dicListeners_.find(eventKey);
     if (found == dicListeners_.end()) return;

@@ -68,7 +68,6 @@ public:
     void RemoveListener(std::string_view eventKey, ListenerId id);
     /// Removes the last listener that `owner` added for the key.
     void RemoveListener(std::string_view eventKey, const Object& owner);
-    int ListenerCount(std::string_view eventKey) const;
 
     /// Calls the listeners now, as they stood when the call began. A listener's exception reaches the caller.
     void InvokeEvent(std::string_view eventKey, const std::any& eventParam = {});

@@ -1,5 +1,9 @@
 #include "platform/display.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace platform {
 
 using engine::Vec2;
@@ -22,6 +26,17 @@ void ChooseDesktopDriver() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, !wayland ? "x11" : !x11 ? "wayland" : "x11,wayland");
 }
 
+/// Left to itself, the allocator keeps the room of a large bitmap for every thread that ever made one: some 20 MB.
+void KeepHeapSmall() {
+#ifdef __GLIBC__
+    // A software graphics driver takes and frees a few megabytes in every frame, which should stay at hand.
+    constexpr int kMegabyte = 1024 * 1024, kOwnMappingFrom = 2 * kMegabyte, kMostKeptFree = 8 * kMegabyte;
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+    mallopt(M_TRIM_THRESHOLD, kMostKeptFree);
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 Vec2 SizeForDesktop() {
     SDL_Rect desktop;
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return engine::kCanvasSize / 2.f;
@@ -32,6 +47,7 @@ Vec2 SizeForDesktop() {
 }  // namespace
 
 Display::Video::Video(Kind kind) {
+    KeepHeapSmall();
     if (kind == Kind::Desktop) {
         ChooseDesktopDriver();
     } else {

@@ -12,9 +12,9 @@ OffscreenRenderer::OffscreenRenderer(engine::Vec2 pixels)
 
 OffscreenRenderer::~OffscreenRenderer() = default;
 
-FrameStats OffscreenRenderer::Draw() {
+FrameStats OffscreenRenderer::Draw(Drawing drawing) {
     const Stopwatch watch;
-    FrameStats stats = renderer_->Draw();
+    FrameStats stats = renderer_->Draw(drawing);
     // Asking for a pixel is the way to wait for the drawing.
     PixelAt(0, 0);
     stats.totalMilliseconds = watch.Milliseconds();

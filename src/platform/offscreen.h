@@ -19,7 +19,7 @@ public:
     ~OffscreenRenderer();
 
     /// Draws the running engine's frame, and waits until it is done.
-    FrameStats Draw();
+    FrameStats Draw(Drawing drawing = Drawing::Exact);
     /// These two read what was drawn last. SavePng throws when the file cannot be written.
     void SavePng(const std::string& path);
     engine::Color PixelAt(int x, int y);

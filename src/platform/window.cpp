@@ -22,6 +22,8 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr std::string_view kIcon = "title/icon";
 constexpr int kIconPixels = 128;
 constexpr std::chrono::milliseconds kRestingNap{100};
+/// Any event ends it, but a signal that another thread caught does not.
+constexpr int kLongestSleepMilliseconds = 1000;
 
 /// Sleeps away what is left of each frame. Where the screen's refresh has already done the waiting, nothing is left.
 class FramePacer {
@@ -93,15 +95,16 @@ void Window::RunFrames(Engine& engine) {
 
     for (events.Pump(); !App().quit; events.Pump()) {
         if (events.IsInBackground()) {
-            std::this_thread::sleep_for(kRestingNap);
+            SDL_WaitEventTimeout(nullptr, kLongestSleepMilliseconds);
             continue;
         }
         engine.Resize(PixelSize());
         const bool running = events.HasFocus() || App().runInBackground;
         if (running) engine.Step(pacer.Lap());
         Grant(App());
-        renderer.Draw();
+        renderer.Draw(Drawing::Live);
         SDL_RenderPresent(display_->renderer());
+        if (onFirstPicture) std::exchange(onFirstPicture, nullptr)();
         if (running) {
             pacer.Wait(App().frameRate);
         } else {

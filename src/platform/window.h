@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -16,6 +17,9 @@ class Display;
 /// The game's window. Making one throws when there is no display.
 class Window final {
 public:
+    /// Called once, when the first frame has been presented.
+    std::function<void()> onFirstPicture;
+
     /// Without a size, it is as tall a portrait as suits the desktop.
     explicit Window(std::optional<engine::Vec2> size);
     ~Window();

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/core/screen.h"
 #include "engine/render/canvas.h"
 #include "engine/render/graphic.h"
@@ -188,9 +190,37 @@ TEST_F(DrawingTest, AGrowingPictureIsRasterisedOnceAndAgainOnlyAtRest) {
     EXPECT_EQ(rasterisedIn(20, [&] { flag.scale = Vec2{0.25f}; }), 1);
 }
 
+TEST_F(DrawingTest, WhatLiesBesideTheScreenIsReadyBeforeItSlidesIn) {
+    Node& flag = Show(*canvas, Flag(), {40, 40});
+    flag.position.x = kCanvasSize.x;
+    const auto drawLive = [&] {
+        Step();
+        return renderer.Draw(platform::Drawing::Live).rasterised;
+    };
+    int frames = 0;
+    while (drawLive() == 0) ASSERT_LT(++frames, 10'000) << "it was never made";
+
+    flag.position.x = 0;
+    EXPECT_EQ(drawLive(), 0);
+    EXPECT_EQ(At(0, -5), Color::Hex(0xFF0000));
+}
+
+TEST_F(DrawingTest, FullPagesAreEmptiedAndUsedAgain) {
+    long mostBytes = 0;
+    for (int i = 0; i < 90; ++i) {
+        const Color color = Color::Hex(i + 1);
+        const auto square = fmt::format(R"(<path d="M0 0H780V780H0Z" fill="#{:06X}"/>)", i + 1);
+        Show(*canvas, Write("square-" + std::to_string(i), R"(viewBox="0 0 780 780")", square), {780, 780}).Destroy();
+        mostBytes = std::max(mostBytes, renderer.Draw().textureBytes);
+        ASSERT_EQ(At(0, 0), color);
+        Step();
+    }
+    EXPECT_EQ(mostBytes, 2 * 2048 * 2048 * 4);
+}
+
 TEST_F(DrawingTest, BackdropsHideWhatIsBehindThemAndMemoryStaysBounded) {
     long mostBytes = 0;
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < 20; ++i) {
         const std::string name = "backdrop-" + std::to_string(i);
         Show(*canvas, Write(name, R"(viewBox="0 0 1080 1920")", R"(<path d="M0 0H1080V1920H0Z" id=")" + name + "\"/>"),
              kCanvasSize)
@@ -200,7 +230,7 @@ TEST_F(DrawingTest, BackdropsHideWhatIsBehindThemAndMemoryStaysBounded) {
         mostBytes = std::max(mostBytes, stats.textureBytes);
         Step();
     }
-    EXPECT_LT(mostBytes, 12 * 540 * 960 * 4);
+    EXPECT_LT(mostBytes, 2048 * 2048 * 4 + 14 * 540 * 960 * 4);
 }
 
 TEST_F(DrawingTest, ACapitalStandsOnItsBaselineInsideItsOutline) {

@@ -7,6 +7,7 @@
 #include "engine/storage/date_time.h"
 #include "platform/font.h"
 #include "platform/offscreen.h"
+#include "platform/stopwatch.h"
 #include "scenes/launch.h"
 #include "services/local/local_services.h"
 
@@ -95,7 +96,9 @@ void Device::Step() {
     if (running_ && inBackground_ && !App().runInBackground) {
         missedSeconds_ += kFrame;
     } else if (running_) {
+        const platform::Stopwatch watch;
         engine_->Step(kFrame + std::exchange(missedSeconds_, 0));
+        if (afterFrame) afterFrame(watch.Milliseconds());
         if (App().quit) Quit();
     }
     CheckFaults();

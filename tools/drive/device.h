@@ -30,6 +30,9 @@ class Device final {
 public:
     static constexpr float kFrame = 1.f / 60;
 
+    /// Called after each of the game's frames, with the real milliseconds that it took.
+    std::function<void(double)> afterFrame;
+
     explicit Device(Options options);
     ~Device();
 

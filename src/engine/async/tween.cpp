@@ -324,24 +324,12 @@ Tween ScaleTo(Node& node, float to, float seconds) {
     return ScaleTo(node, Vec2{to}, seconds);
 }
 
-Tween ResizeTo(Node& node, Vec2 to, float seconds) {
-    return FieldTo(node, node.size, to, seconds);
-}
-
-Tween RotateTo(Node& node, float degrees, float seconds) {
-    return FieldTo(node, node.rotation, degrees, seconds);
-}
-
 Tween PunchScale(Node& node, Vec2 amount, float seconds, int swings) {
     return Punch(node, node.scale, amount, seconds, swings);
 }
 
 Tween PunchPosition(Node& node, Vec2 amount, float seconds, int swings) {
     return Punch(node, node.position, amount, seconds, swings);
-}
-
-Tween PunchRotation(Node& node, float degrees, float seconds, int swings) {
-    return Punch(node, node.rotation, degrees, seconds, swings);
 }
 
 void KillTweens(const Object& owner) {

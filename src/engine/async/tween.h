@@ -80,13 +80,10 @@ Tween MoveYTo(Node& node, float y, float seconds);
 Tween MoveToWorld(Node& node, Vec2 to, float seconds);
 Tween ScaleTo(Node& node, Vec2 to, float seconds);
 Tween ScaleTo(Node& node, float to, float seconds);
-Tween ResizeTo(Node& node, Vec2 to, float seconds);
-Tween RotateTo(Node& node, float degrees, float seconds);
 
 /// A swing that dies away and leaves the node as it was, however many of them overlap.
 Tween PunchScale(Node& node, Vec2 amount, float seconds, int swings = 3);
 Tween PunchPosition(Node& node, Vec2 amount, float seconds, int swings = 3);
-Tween PunchRotation(Node& node, float degrees, float seconds, int swings = 3);
 
 void KillTweens(const Object& owner);
 void CompleteTweens(const Object& owner);

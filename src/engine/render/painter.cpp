@@ -17,6 +17,8 @@ constexpr float kSnapPixels = 0.75f;
 constexpr float kMovingOversample = 1.2f;
 /// A fill larger than this share of the screen is quicker in a batch of its own, without a texture.
 constexpr float kLargeFill = 0.2f;
+/// Across and down, when reaching beyond the screen.
+constexpr Vec2 kScreensInReach{5, 3};
 
 /// To the nearest pixel. Layouts often land on halves, where rounding errors must not decide.
 float Snap(float pixels) {
@@ -69,7 +71,7 @@ Cuts CutAxis(float from, float to, float near, float far, float length, float pi
 
 }  // namespace
 
-void Painter::PaintFrame() {
+void Painter::PaintFrame(Reach reach) {
     const Affine worldToPixel = Screen::WorldToPixel();
     const Rect screen = Screen::WorldRect(), viewport = Screen::Viewport();
     list_.Reset(viewport);
@@ -78,7 +80,8 @@ void Painter::PaintFrame() {
     for (const auto& placed : graphics_) {
         placement_ = placed.placement;
         placement_.grey = std::max(placement_.grey, placed.item->grey);
-        const Rect visible = placement_.clip.Intersection(screen);
+        const Rect visible = reach == Reach::Screen ? placement_.clip.Intersection(screen)
+                                                    : Rect::Around(screen.centre(), screen.size() * kScreensInReach);
         toPixel_ = worldToPixel * placement_.toWorld;
         pixelsPerUnit_ = LargestScale(toPixel_);
         if (visible.IsEmpty() || !toPixel_.IsInvertible() || !std::isfinite(pixelsPerUnit_)) continue;
@@ -205,8 +208,11 @@ Painter::Rgba Painter::Ink(Color color, float grey) const {
 template <class Paint>
 void Painter::WithRegions(const Picture& picture, float pixelsPerUnit, Color color, float grey, const Paint& paint) {
     grey = Clamp01(std::max(grey, placement_.grey));
-    if (grey < 1) paint(atlas_.Find(picture, pixelsPerUnit, false), Ink(color));
-    if (grey > 0) paint(atlas_.Find(picture, pixelsPerUnit, true), Ink(color.WithAlpha(color.a * grey), 1));
+    const auto paintUnlessBlank = [&](const AtlasRegion& region, Rgba ink) {
+        if (region.texture) paint(region, ink);
+    };
+    if (grey < 1) paintUnlessBlank(atlas_.Find(picture, pixelsPerUnit, false), Ink(color));
+    if (grey > 0) paintUnlessBlank(atlas_.Find(picture, pixelsPerUnit, true), Ink(color.WithAlpha(color.a * grey), 1));
 }
 
 /// Adds what the region has of `part`, which is in the units of its ink.

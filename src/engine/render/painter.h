@@ -19,8 +19,11 @@ class Painter {
 public:
     Painter(Atlas& atlas, DrawList& list) : atlas_(atlas), list_(list) {}
 
-    /// Fills the list with the running engine's frame.
-    void PaintFrame();
+    enum class Reach { Screen, BeyondScreen };
+
+    /// Fills the list with the running engine's frame. Reaching beyond the screen, nothing is clipped: that makes no
+    /// picture to show, but tells the atlas what a swipe would bring into view.
+    void PaintFrame(Reach reach = Reach::Screen);
 
     /// The node's rectangle.
     const Rect& rect() const { return placement_.rect; }

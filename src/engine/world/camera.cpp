@@ -4,10 +4,6 @@
 
 namespace engine {
 
-float Camera::OrthographicSize() const {
-    return Screen::WorldRect().size().y / 2;
-}
-
 void Camera::Enabled() {
     LateFrame();
 }

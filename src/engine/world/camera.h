@@ -7,9 +7,6 @@ namespace engine {
 /// Keeps its node's position in the middle of the screen. Without one, the screen shows the world's origin.
 class Camera final : public Component {
 public:
-    /// Half the visible height, in world units.
-    float OrthographicSize() const;
-
     void Enabled() override;
     void LateFrame() override;
     void Disabled() override;

@@ -8,9 +8,12 @@
 namespace platform {
 
 Bitmap::Bitmap(SDL_Surface& surface) : Bitmap(surface.w, surface.h) {
-    if (pixels.empty()) return;
-    if (SDL_ConvertPixels(width, height, surface.format->format, surface.pixels, surface.pitch, SDL_PIXELFORMAT_RGBA32,
-                          pixels.data(), width * static_cast<int>(sizeof(Pixel))) != 0) {
+    if (!pixels.empty()) CopyRows(surface, 0);
+}
+
+void Bitmap::CopyRows(SDL_Surface& surface, int top) {
+    if (SDL_ConvertPixels(width, surface.h, surface.format->format, surface.pixels, surface.pitch,
+                          SDL_PIXELFORMAT_RGBA32, &At(0, top), width * static_cast<int>(sizeof(Pixel))) != 0) {
         ThrowSdlError("cannot read a surface");
     }
 }

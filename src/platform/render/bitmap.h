@@ -33,6 +33,8 @@ struct Bitmap {
     /// Where `part` reaches beyond the bitmap, the pixels of the edge are repeated.
     Bitmap Cropped(const PixelRect& part) const;
 
+    /// Fills the rows from `top` down with a surface of the same width.
+    void CopyRows(SDL_Surface& surface, int top);
     void MakeGrey();
     /// Gives blank pixels the colour of the ink beside them, so that filtering leaves no dark fringe.
     void BleedColour();

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/core/scenes.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "platform/stopwatch.h"
@@ -15,6 +16,10 @@ using namespace engine;
 namespace {
 
 constexpr SDL_Color kBarColor{0x1B, 0x12, 0x26, 0xFF};
+/// How long a frame waits for pictures that it shows for the first time.
+constexpr std::chrono::milliseconds kPatience{3}, kPatienceWithNewScene{25};
+/// By then a new scene has filled its lists and put its pages in place.
+constexpr int kFramesToLayOut = 4;
 
 SDL_Rect WholePixels(const Rect& rect) {
     const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
@@ -24,11 +29,9 @@ SDL_Rect WholePixels(const Rect& rect) {
 
 }  // namespace
 
-FrameStats Renderer::Draw() {
+FrameStats Renderer::Draw(Drawing drawing) {
     const Stopwatch watch;
-    const bool moving = std::exchange(lastEngineFrame_, Time::FrameCount()) + 1 == Time::FrameCount();
-    atlas_.BeginFrame(Screen::PixelsPerCanvasUnit(), moving);
-    painter_.PaintFrame();
+    Paint(drawing);
     FrameStats stats{.quads = static_cast<int>(list_.quads().size()),
                      .drawCalls = static_cast<int>(list_.batches().size()),
                      .rasterised = atlas_.rasterisedThisFrame(),
@@ -62,6 +65,29 @@ void Renderer::SavePng(const std::string& path) {
     Bitmap shot = Read(screen);
     const auto surface = Own(SurfaceOver(shot), "cannot write " + path);
     if (IMG_SavePNG(surface.get(), path.c_str()) != 0) ThrowSdlError("cannot write " + path);
+}
+
+void Renderer::Paint(Drawing drawing) {
+    const bool moving = std::exchange(lastEngineFrame_, Time::FrameCount()) + 1 == Time::FrameCount();
+    const bool live = drawing == Drawing::Live;
+    atlas_.BeginFrame(Screen::PixelsPerCanvasUnit(), moving);
+
+    ++framesInScene_;
+    if (scene_ != Scenes::CurrentName()) {
+        // The very first picture must not wait for pages that it has no need of.
+        if (live && !scene_.empty()) atlas_.MakeRoomForScene();
+        scene_ = Scenes::CurrentName();
+        framesInScene_ = 0;
+    }
+    if (live && std::min(framesInScene_, atlas_.FramesSinceCleared()) == kFramesToLayOut) {
+        atlas_.lookingAhead = true;
+        painter_.PaintFrame(Painter::Reach::BeyondScreen);
+        atlas_.lookingAhead = false;
+    }
+
+    painter_.PaintFrame();
+    const auto patience = framesInScene_ == 0 ? kPatienceWithNewScene : kPatience;
+    if (atlas_.Collect(live && moving ? std::optional(patience) : std::nullopt)) painter_.PaintFrame();
 }
 
 void Renderer::Clear() {

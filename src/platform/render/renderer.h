@@ -14,15 +14,16 @@ class Renderer final {
 public:
     explicit Renderer(SDL_Renderer* renderer) : renderer_(renderer), atlas_(renderer) {}
 
-    FrameStats Draw();
+    FrameStats Draw(Drawing drawing);
     /// For when the graphics device has lost its textures.
-    void ForgetTextures() { atlas_.Clear(); }
+    void ForgetTextures() { atlas_.ForgetTextures(); }
 
     /// These read what was drawn, and so must come before it is presented.
     Bitmap Read(const PixelRect& area);
     void SavePng(const std::string& path);
 
 private:
+    void Paint(Drawing drawing);
     void Clear();
     void Submit(const engine::DrawList::Batch& batch);
 
@@ -33,6 +34,8 @@ private:
     /// Two triangles for each quad of the longest batch so far.
     std::vector<int> indices_;
     long lastEngineFrame_ = -2;
+    std::string scene_;
+    int framesInScene_ = 0;
 };
 
 }  // namespace platform

@@ -1,8 +1,9 @@
 #include "platform/render/texture_atlas.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/render/picture.h"
-#include "platform/render/rasterise.h"
 
 namespace platform {
 
@@ -12,15 +13,20 @@ namespace {
 
 /// The part of a step by which a raster may be magnified before the next is used.
 constexpr float kStepSlack = 0.15f;
+/// A backdrop is magnified this much further, as its next step takes megabytes.
+constexpr float kBackdropSlack = 1.1f;
 /// A size that has held for so many frames has come to rest.
 constexpr int kSettleFrames = 8;
-/// What could wait is left for a later frame once this many rasters have been made.
-constexpr int kRastersPerFrame = 6;
-constexpr float kLargestSide = 4096, kLargestEm = 400;
+constexpr float kLargestEm = 400;
+constexpr unsigned kMostUrgentWorkers = 6;
+/// How long a frame may go on storing what it does not need itself.
+constexpr std::chrono::milliseconds kLeisure{1};
+constexpr AtlasRegion kBlank;
 
 /// The budgets, for a canvas shown at half its size; they grow with the screen.
-constexpr float kPagesBudget = 2, kOwnBytesBudget = 20e6f;
-constexpr int kUnusedFrames = 60 * 60;
+constexpr float kPagesBudget = 2, kOwnBytesBudget = 24e6f;
+/// The room that a scene is likely to fill, and that a frame is.
+constexpr float kPagesPerScene = 0.5f, kPagesToSpare = 0.1f;
 
 float BudgetFactor(float screenScale) {
     return std::max(1.f, screenScale * 2);
@@ -28,30 +34,87 @@ float BudgetFactor(float screenScale) {
 
 }  // namespace
 
+TextureAtlas::TextureAtlas(SDL_Renderer* renderer)
+    : store_(renderer), urgentWorkers_(std::clamp(std::thread::hardware_concurrency(), 1u, kMostUrgentWorkers)) {}
+
 void TextureAtlas::BeginFrame(float screenScale, bool moving) {
     // A frame that needs more pages than the budget has must not start afresh time and again.
-    if (frame_ == clearedAt_) pageLimit_ = store_.PageCount() + 1;
+    if (frame_ == clearedAt_) pageLimit_ = static_cast<int>(std::ceil(store_.UsedPages())) + 1;
     ++frame_;
     moving_ = moving;
     rasterised_ = 0;
     FollowScreenScale(screenScale);
-    if (store_.PageCount() > std::max(pageLimit_, static_cast<int>(kPagesBudget * BudgetFactor(scale_)))) Clear();
+    const int mostPages = std::max(pageLimit_, PageBudget());
+    if (store_.PageCount() > mostPages || store_.UsedPages() > static_cast<float>(mostPages) - kPagesToSpare)
+        EmptyPages();
     DropUnusedTextures();
 }
 
+bool TextureAtlas::Collect(std::optional<std::chrono::milliseconds> patience) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    // The workers are busy meanwhile.
+    store_.MakePages(leastPages_);
+    // With nothing to fall back on, a frame that went ahead would be empty.
+    const bool waitsForAll = !patience || frame_ == clearedAt_;
+    const auto wait = patience.value_or(std::chrono::milliseconds{0});
+
+    const auto isDoneBy = [](const Step* step, Clock::time_point time) {
+        return step->raster->job->result.wait_until(time) == std::future_status::ready;
+    };
+    for (Step* step : ordered_) {
+        // Storing takes time too, and gets as much again.
+        if (!waitsForAll && rasterised_ > 0 && Clock::now() > start + wait * 2) break;
+        const bool needed = step->raster->urgent && step->raster->lastUsed == frame_;
+        if (needed && (waitsForAll || isDoneBy(step, start + wait))) Store(*step);
+    }
+    const bool anyNeededCame = rasterised_ > 0;
+    for (Step* step : ordered_) {
+        if (!step->IsThere() && Clock::now() < start + kLeisure && isDoneBy(step, start)) Store(*step);
+    }
+    std::erase_if(ordered_, [](const Step* step) { return step->IsThere(); });
+    return anyNeededCame;
+}
+
+void TextureAtlas::MakeRoomForScene() {
+    leastPages_ = PageBudget();
+    if (static_cast<float>(leastPages_) - store_.UsedPages() < kPagesPerScene * BudgetFactor(scale_)) EmptyPages();
+}
+
+void TextureAtlas::ForgetTextures() {
+    store_.EmptyPages(0);
+    Clear();
+}
+
 void TextureAtlas::Clear() {
+    ordered_.clear();
     owners_.clear();
     pictures_.clear();
     glyphs_.clear();
-    store_.DropPages();
     ownBytes_ = 0;
+    EmptyPages();
+}
+
+/// What has a texture of its own stays, being the slowest to make again.
+void TextureAtlas::EmptyPages() {
+    for (auto* table : {&pictures_, &glyphs_}) {
+        for (auto& [key, steps] : *table) {
+            for (Step& step : steps) {
+                if (step.IsThere() && !step.raster->stored.own) step.raster.reset();
+            }
+        }
+    }
+    store_.EmptyPages(PageBudget());
     clearedAt_ = frame_;
     moving_ = false;
 }
 
 const AtlasRegion& TextureAtlas::Find(const Picture& picture, float pixelsPerUnit, bool grey) {
-    return Lookup(pictures_[picture.hash + grey], StepFor(pixelsPerUnit),
-                  [&](float scale) { return MakePicture(picture, scale, grey); });
+    const bool isBackdrop = picture.size().x >= kCanvasSize.x && picture.size().y >= kCanvasSize.y;
+    if (isBackdrop && pixelsPerUnit > scale_) pixelsPerUnit = std::max(scale_, pixelsPerUnit / kBackdropSlack);
+    return Lookup(pictures_[picture.hash + grey], StepFor(pixelsPerUnit), [&](float scale) {
+        return [picture, scale, grey](Typeface&) { return RasterisePicture(picture, scale, grey); };
+    });
 }
 
 const AtlasRegion& TextureAtlas::FindGlyph(char32_t character, float fontSize, float outline, float pixelsPerUnit) {
@@ -62,7 +125,10 @@ const AtlasRegion& TextureAtlas::FindGlyph(char32_t character, float fontSize, f
     const int step = StepFor(
         std::abs(sizeAtScale - fontSize) * scale_ <= 0.5f ? pixelsPerUnit : pixelsPerUnit * fontSize / sizeAtScale);
     return Lookup(glyphs_[em << 48 | hundredths << 32 | character], step, [&](float scale) {
-        return MakeGlyph(character, sizeAtScale * scale, static_cast<float>(hundredths) / 100);
+        const auto pixelsPerEm = static_cast<int>(std::clamp(std::round(sizeAtScale * scale), 1.f, kLargestEm));
+        return [=](Typeface& typeface) {
+            return RasteriseGlyph(typeface, character, pixelsPerEm, static_cast<float>(hundredths) / 100);
+        };
     });
 }
 
@@ -73,28 +139,31 @@ int TextureAtlas::StepFor(float pixelsPerUnit) const {
     return static_cast<int>(std::clamp<float>(std::ceil(2 * std::log2(ratio) - kStepSlack), kLowestStep, kHighestStep));
 }
 
-template <class Make>
-const AtlasRegion& TextureAtlas::Lookup(Steps& steps, int wanted, const Make& make) {
-    const int chosen = steps[wanted - kLowestStep].raster || !moving_ ? wanted : ChooseStep(steps, wanted);
+/// `makeTask` is given the pixels to the unit, and answers what a worker is to do.
+template <class MakeTask>
+const AtlasRegion& TextureAtlas::Lookup(Steps& steps, int wanted, const MakeTask& makeTask) {
+    const bool exact = steps[wanted - kLowestStep].raster || !moving_ || lookingAhead;
+    const int chosen = exact ? wanted : ChooseStep(steps, wanted);
     Step& step = steps[chosen - kLowestStep];
     if (!step.raster) {
-        // What cannot be drawn stays blank, so that it is reported only once.
-        step.raster = std::make_unique<Raster>();
-        Guarded("Rasterising", [&] { step.raster->stored = make(scale_ * std::exp2(static_cast<float>(chosen) / 2)); });
-        ++rasterised_;
-        ownBytes_ += step.raster->stored.ownBytes;
-        if (step.raster->stored.own) owners_.push_back(&step);
+        step.raster = std::make_unique<Raster>(
+            std::make_shared<RasterJob>(RasterJob::Task(makeTask(scale_ * std::exp2(static_cast<float>(chosen) / 2)))));
+        ordered_.push_back(&step);
+        if (lookingAhead) leisurelyWorker_.Add(step.raster->job);
     }
-    step.raster->lastUsed = frame_;
-    return step.raster->stored.region;
+    Raster& raster = *step.raster;
+    raster.lastUsed = frame_;
+    if (!raster.job) return raster.stored.region;
+    if (!lookingAhead && !std::exchange(raster.urgent, true)) urgentWorkers_.Add(raster.job);
+    return StandIn(steps, chosen);
 }
 
-/// The step to draw with while the wanted one is not there.
-int TextureAtlas::ChooseStep(Steps& steps, int wanted) {
+/// The step to draw with while the wanted one has not been ordered.
+int TextureAtlas::ChooseStep(Steps& steps, int wanted) const {
     Step& missing = steps[wanted - kLowestStep];
     if (missing.lastWanted < frame_ - 1) missing.wantedSince = frame_;
     missing.lastWanted = frame_;
-    if (frame_ - missing.wantedSince >= kSettleFrames && rasterised_ < kRastersPerFrame) return wanted;
+    if (frame_ - missing.wantedSince >= kSettleFrames) return wanted;
 
     for (int step = wanted + 1; step <= kHighestStep; ++step) {
         if (steps[step - kLowestStep].raster) return step;
@@ -104,33 +173,36 @@ int TextureAtlas::ChooseStep(Steps& steps, int wanted) {
     return std::max(wanted, 0);
 }
 
-TextureStore::Stored TextureAtlas::MakePicture(const Picture& picture, float pixelsPerUnit, bool grey) {
-    pixelsPerUnit = std::min(pixelsPerUnit, kLargestSide / std::max(picture.size().x, picture.size().y));
-    const auto pixelsAlong = [&](int axis) {
-        return std::max<int>(1, std::lround(picture.size()[axis] * pixelsPerUnit));
-    };
-    Bitmap bitmap = Rasterise(picture, pixelsAlong(0), pixelsAlong(1));
-    bitmap.BleedColour();
-    if (grey) bitmap.MakeGrey();
-
-    // The slices are measured from the picture's edges, so those must stay.
-    const PixelRect ink =
-        picture.slices == Insets{} ? bitmap.InkBounds(1) : PixelRect{0, 0, bitmap.width, bitmap.height};
-    TextureStore::Stored stored = store_.Add(bitmap, ink);
-    const Vec2 pixels(bitmap.width, bitmap.height);
-    stored.region.pixels = pixels;
-    stored.region.ink = {Vec2(ink.x, bitmap.height - ink.y - ink.height) / pixels,
-                         Vec2(ink.x + ink.width, bitmap.height - ink.y) / pixels};
-    return stored;
+/// The nearest step that is there, for as long as the wanted one is in the making.
+const AtlasRegion& TextureAtlas::StandIn(Steps& steps, int wanted) const {
+    for (int distance = 1; distance < std::ssize(steps); ++distance) {
+        for (const int step : {wanted + distance, wanted - distance}) {
+            if (step < kLowestStep || step > kHighestStep || !steps[step - kLowestStep].IsThere()) continue;
+            Raster& raster = *steps[step - kLowestStep].raster;
+            raster.lastUsed = frame_;
+            return raster.stored.region;
+        }
+    }
+    return kBlank;
 }
 
-TextureStore::Stored TextureAtlas::MakeGlyph(char32_t character, float pixelsPerEm, float outline) {
-    const float em = std::clamp(std::round(pixelsPerEm), 1.f, kLargestEm);
-    const auto [bitmap, left, top] = typeface_.Rasterise(character, static_cast<int>(em), outline * em);
-    TextureStore::Stored stored = store_.Add(bitmap, {0, 0, bitmap.width, bitmap.height});
-    stored.region.pixels = Vec2{em};
-    stored.region.ink = {Vec2(left, top - bitmap.height) / em, Vec2(left + bitmap.width, top) / em};
-    return stored;
+void TextureAtlas::Store(Step& step) {
+    const auto job = std::move(step.raster->job);
+    TextureStore::Stored& stored = step.raster->stored;
+    // What cannot be drawn stays blank, so that it is reported only once.
+    Guarded("Rasterising", [&] {
+        const Rasterised made = job->result.get();
+        stored = store_.Add(made.bitmap, made.part);
+        stored.region.ink = made.ink;
+        stored.region.pixels = made.pixels;
+    });
+    ++rasterised_;
+    ownBytes_ += stored.ownBytes;
+    if (stored.own) owners_.push_back(&step);
+}
+
+int TextureAtlas::PageBudget() const {
+    return static_cast<int>(kPagesBudget * BudgetFactor(scale_));
 }
 
 /// While the window's edge is being dragged, the old scale has to do.
@@ -139,17 +211,18 @@ void TextureAtlas::FollowScreenScale(float screenScale) {
     nextScale_ = screenScale;
     if (screenScale == scale_ || (moving_ && frame_ - scaleChangedAt_ < kSettleFrames)) return;
     scale_ = screenScale;
+    leastPages_ = 1;
     Clear();
 }
 
 void TextureAtlas::DropUnusedTextures() {
     const float budget = kOwnBytesBudget * BudgetFactor(scale_) * BudgetFactor(scale_);
-    while (!owners_.empty()) {
+    while (static_cast<float>(ownBytes_) > budget) {
         const auto oldest = std::min_element(owners_.begin(), owners_.end(), [](const Step* a, const Step* b) {
             return a->raster->lastUsed < b->raster->lastUsed;
         });
         auto& raster = (*oldest)->raster;
-        if (frame_ - raster->lastUsed <= (static_cast<float>(ownBytes_) > budget ? 1 : kUnusedFrames)) return;
+        if (frame_ - raster->lastUsed <= 1) return;
         ownBytes_ -= raster->stored.ownBytes;
         raster.reset();
         owners_.erase(oldest);

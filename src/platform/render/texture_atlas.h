@@ -1,23 +1,34 @@
 #pragma once
 
 #include <array>
+#include <chrono>
+#include <optional>
 #include <unordered_map>
 
+#include "platform/render/raster_workers.h"
 #include "platform/render/texture_store.h"
-#include "platform/render/typeface.h"
 
 namespace platform {
 
-/// Rasterises pictures and glyphs when they first appear, at the screen's own scale or a number of √2 steps from it.
-/// What grows or shrinks makes do with the steps that are there, and gets its own once it has come to rest.
+/// Has pictures and glyphs rasterised when they are first asked for, at the screen's own scale or a number of √2 steps
+/// from it; until they are collected, they are blank. What grows or shrinks makes do with the steps that are there,
+/// and gets its own once it has come to rest.
 class TextureAtlas final : public engine::Atlas {
 public:
-    explicit TextureAtlas(SDL_Renderer* renderer) : store_(renderer) {}
+    /// While this is set, what is asked for is not for this frame, and is made at leisure.
+    bool lookingAhead = false;
+
+    explicit TextureAtlas(SDL_Renderer* renderer);
 
     /// `screenScale` is in pixels to the canvas unit. Unless the frame is part of a `moving` picture, everything in it
     /// gets its own step at once.
     void BeginFrame(float screenScale, bool moving);
-    void Clear();
+    /// Waits for what this frame has asked for, though no longer than `patience`, and answers whether any has come.
+    bool Collect(std::optional<std::chrono::milliseconds> patience);
+    /// Has pages made or emptied in this frame, so that neither has to be done in the middle of the scene.
+    void MakeRoomForScene();
+    /// For when the graphics device has lost its textures.
+    void ForgetTextures();
 
     const engine::AtlasRegion& Find(const engine::Picture& picture, float pixelsPerUnit, bool grey) override;
     const engine::AtlasRegion& FindGlyph(char32_t character, float fontSize, float outline,
@@ -25,13 +36,16 @@ public:
     const engine::AtlasRegion& FindWhite(engine::TextureHandle preferred) override { return store_.White(preferred); }
 
     int rasterisedThisFrame() const { return rasterised_; }
+    int FramesSinceCleared() const { return frame_ - clearedAt_; }
     long Bytes() const { return store_.PageBytes() + ownBytes_; }
 
 private:
     static constexpr int kLowestStep = -8, kHighestStep = 6;
 
-    /// One picture or glyph at one step.
+    /// One picture or glyph at one step. It holds a job until that has been collected, and the result from then on.
     struct Raster {
+        std::shared_ptr<RasterJob> job;
+        bool urgent = false;
         TextureStore::Stored stored;
         int lastUsed = 0;
     };
@@ -40,28 +54,34 @@ private:
         std::unique_ptr<Raster> raster;
         /// The unbroken run of frames in which it has been asked for while it was not there.
         int wantedSince = 0, lastWanted = 0;
+
+        bool IsThere() const { return raster && !raster->job; }
     };
 
     using Steps = std::array<Step, kHighestStep - kLowestStep + 1>;
 
     int StepFor(float pixelsPerUnit) const;
-    template <class Make>
-    const engine::AtlasRegion& Lookup(Steps& steps, int wanted, const Make& make);
-    int ChooseStep(Steps& steps, int wanted);
-    TextureStore::Stored MakePicture(const engine::Picture& picture, float pixelsPerUnit, bool grey);
-    TextureStore::Stored MakeGlyph(char32_t character, float pixelsPerEm, float outline);
+    template <class MakeTask>
+    const engine::AtlasRegion& Lookup(Steps& steps, int wanted, const MakeTask& makeTask);
+    int ChooseStep(Steps& steps, int wanted) const;
+    const engine::AtlasRegion& StandIn(Steps& steps, int wanted) const;
+    void Store(Step& step);
+    int PageBudget() const;
+    void Clear();
+    void EmptyPages();
     void FollowScreenScale(float screenScale);
     void DropUnusedTextures();
 
     TextureStore store_;
-    Typeface typeface_{16};
+    /// Apart, so that a backdrop for later never holds up what is needed now.
+    RasterWorkers urgentWorkers_, leisurelyWorker_{1};
     std::unordered_map<std::uint64_t, Steps> pictures_, glyphs_;
-    /// The steps that hold a texture of their own.
-    std::vector<Step*> owners_;
+    /// The steps that hold a job, and those that hold a texture of their own.
+    std::vector<Step*> ordered_, owners_;
     long ownBytes_ = 0;
 
     float scale_ = 0, nextScale_ = 0;
-    int frame_ = 0, scaleChangedAt_ = 0, clearedAt_ = 0, pageLimit_ = 0, rasterised_ = 0;
+    int frame_ = 0, scaleChangedAt_ = 0, clearedAt_ = 0, leastPages_ = 1, pageLimit_ = 0, rasterised_ = 0;
     bool moving_ = false;
 };
 

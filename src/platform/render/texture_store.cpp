@@ -47,13 +47,28 @@ long TextureStore::PageBytes() const {
     return long{sizeof(Pixel)} * kPageSize * kPageSize * PageCount();
 }
 
+float TextureStore::UsedPages() const {
+    int rows = 0;
+    for (const Page& page : pages_) rows += page.UsedHeight();
+    return static_cast<float>(rows) / kPageSize;
+}
+
+void TextureStore::MakePages(int count) {
+    while (PageCount() < count) NewPage();
+}
+
+void TextureStore::EmptyPages(int mostKept) {
+    pages_.resize(std::min(PageCount(), mostKept));
+    for (Page& page : pages_) Empty(page);
+}
+
 std::optional<SDL_Rect> TextureStore::Page::Reserve(int width, int height) {
     Shelf* best = nullptr;
     for (Shelf& shelf : shelves) {
         const bool fits = shelf.height >= height && shelf.used + width <= kPageSize;
         if (fits && (!best || shelf.height < best->height)) best = &shelf;
     }
-    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+    const int top = UsedHeight();
     const int snug = (height + kShelfRounding - 1) / kShelfRounding * kShelfRounding;
     if ((!best || best->height > snug * 4 / 3) && top + snug <= kPageSize) best = &shelves.emplace_back(top, snug, 0);
     if (!best) return std::nullopt;
@@ -70,9 +85,14 @@ SdlPtr<SDL_Texture> TextureStore::NewTexture(int width, int height) {
 
 TextureStore::Page& TextureStore::NewPage() {
     Page& page = pages_.emplace_back(NewTexture(kPageSize, kPageSize));
+    Empty(page);
+    return page;
+}
+
+void TextureStore::Empty(Page& page) {
+    page.shelves.clear();
     page.white = Place(page, Bitmap(4, 4, {255, 255, 255, 255})).value();
     page.white.uvMin = page.white.uvMax = (page.white.uvMin + page.white.uvMax) / 2.f;
-    return page;
 }
 
 std::optional<AtlasRegion> TextureStore::Place(Page& page, const Bitmap& padded) {

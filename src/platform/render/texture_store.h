@@ -27,7 +27,11 @@ public:
 
     int PageCount() const { return static_cast<int>(pages_.size()); }
     long PageBytes() const;
-    void DropPages() { pages_.clear(); }
+    /// The room that the shelves take, in pages.
+    float UsedPages() const;
+    /// A new page takes longer than a frame may, so they are made in good time and used again.
+    void MakePages(int count);
+    void EmptyPages(int mostKept);
 
 private:
     /// A row of bitmaps of about the same height.
@@ -40,11 +44,13 @@ private:
         std::vector<Shelf> shelves;
         engine::AtlasRegion white;
 
+        int UsedHeight() const { return shelves.empty() ? 0 : shelves.back().top + shelves.back().height; }
         std::optional<SDL_Rect> Reserve(int width, int height);
     };
 
     SdlPtr<SDL_Texture> NewTexture(int width, int height);
     Page& NewPage();
+    static void Empty(Page& page);
     static std::optional<engine::AtlasRegion> Place(Page& page, const Bitmap& padded);
 
     SDL_Renderer* renderer_;

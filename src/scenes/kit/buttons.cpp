@@ -159,10 +159,6 @@ engine::Label& LabelOf(const engine::Button& button) {
     return Part<engine::Label>(button, "label");
 }
 
-engine::Label& CaptionOf(const engine::Button& button) {
-    return Part<engine::Label>(button, "caption");
-}
-
 Image& IconOf(const engine::Button& button) {
     return Part<Image>(button, "icon");
 }

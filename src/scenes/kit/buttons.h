@@ -14,7 +14,7 @@ engine::Button& Button(Node& parent, std::string name, const Box& box, Tone tone
 /// The same with an icon before the text, the two centred together: a price, or a video offer.
 engine::Button& Button(Node& parent, std::string name, const Box& box, Tone tone, std::string_view text,
                        std::string_view icon);
-/// An action over its price, usually 400 x 150. LabelOf gives the price and CaptionOf the action.
+/// An action over its price, usually 400 x 150. LabelOf gives the price.
 engine::Button& PriceButton(Node& parent, std::string name, const Box& box, Tone tone, std::string_view caption,
                             std::string_view icon, std::string_view price = {});
 
@@ -36,7 +36,6 @@ engine::Button& TapArea(Node& parent, std::string name, const Box& box = Fill())
 
 /// The parts of a kit button. Each throws when the button has no such part.
 engine::Label& LabelOf(const engine::Button& button);
-engine::Label& CaptionOf(const engine::Button& button);
 Image& IconOf(const engine::Button& button);
 Image& BackgroundOf(const engine::Button& button);
 /// For greying a button that still answers.

@@ -45,6 +45,5 @@ inline constexpr int TestAd = 43000;
 }  // namespace Order
 
 inline constexpr float kSmallestText = 30;
-inline constexpr float kSmallestControl = 96;
 
 }  // namespace game::kit

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/render/rasterise.h"
+#include "platform/render/typeface.h"
+
+namespace platform {
+
+/// One picture or glyph that is to be rasterised. The first worker to come to it does it.
+struct RasterJob {
+    using Task = std::packaged_task<Rasterised(Typeface&)>;
+
+    Task task;
+    std::future<Rasterised> result = task.get_future();
+    std::atomic<bool> taken = false;
+};
+
+/// Threads that take jobs in the order in which they came. A job that its owner has let go of is skipped.
+class RasterWorkers final {
+public:
+    explicit RasterWorkers(unsigned count);
+
+    void Add(std::weak_ptr<RasterJob> job);
+
+private:
+    void Work(std::stop_token stop, Typeface& typeface);
+
+    std::mutex mutex_;
+    std::condition_variable_any added_;
+    std::deque<std::weak_ptr<RasterJob>> jobs_;
+    /// One for each thread. The font library wants them all opened and closed by the same thread.
+    std::deque<Typeface> typefaces_;
+    std::vector<std::jthread> threads_;
+};
+
+}  // namespace platform
