@@ -87,6 +87,12 @@ void Fight(Driver& driver, Arguments& arguments) {
     if (!wanted.empty() && result != wanted) throw std::runtime_error("it was a " + result);
 }
 
+void Reach(Driver& driver, Arguments& arguments) {
+    const int wave = static_cast<int>(arguments.Number());
+    if (PlayBattle(driver.device(), {.stopsAtWave = wave}).wave < wave)
+        throw std::runtime_error("the battle ended first");
+}
+
 void Network(Driver& driver, Arguments& arguments) {
     const std::string state = arguments.Word();
     if (state != "on" && state != "off") throw std::invalid_argument("expected on or off");
@@ -140,6 +146,7 @@ Commands ActionCommands() {
         {"type", Type},
         {"back", [](Driver& d, Arguments&) { d.device().Press(Key::Back); }},
         {"fight", Fight},
+        {"reach", Reach},
         {"home", [](Driver& d, Arguments&) { GoHome(d.device()); }},
         {"monkey", PlayMonkey},
     };

@@ -31,6 +31,7 @@ void Tile::Seat(GameCharacter& unit) {
 
 void Tile::BuildGround() {
     objGround->node().SetActive(true);
+    spriteRender->SetEnabled(false);
     SetAllowSelect(false);
     isGround = true;
     if (const auto& hud = GUIManager::Instance().screenInGame) hud->CanStart(true);

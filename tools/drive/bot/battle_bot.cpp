@@ -269,6 +269,7 @@ BattleReport PlayBattle(Device& device, const BattleStyle& style) {
         if (device.SecondsRun() > deadline) {
             throw std::runtime_error(fmt::format("the battle is stuck in wave {}", battle.stageManager->currentWave));
         }
+        if (style.stopsAtWave > 0 && battle.stageManager->currentWave >= style.stopsAtWave) break;
         bot.Act();
         report.seconds += (device.SecondsRun() - counted) * battle.timeScale;
         counted = device.SecondsRun();

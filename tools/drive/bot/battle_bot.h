@@ -9,6 +9,8 @@ struct BattleStyle {
     double reactionTime = 0.25;
     /// Without this it only claims tiles and calls waves, once the tutorial lets it.
     bool placesSoldiers = true;
+    /// It also stops, with the battle still on, when this wave has been called. Never at 0.
+    int stopsAtWave = 0;
 };
 
 struct BattleReport {
