@@ -44,6 +44,11 @@ std::string Breakdown(const Frame& frame, double cpu) {
                        frame.drawing.ourMilliseconds, cpu);
 }
 
+/// Pictures and glyphs missing from the frames in which they should have shown, counted once a frame.
+std::string Late(int late) {
+    return late == 0 ? "" : fmt::format("; {} late", late);
+}
+
 }  // namespace
 
 void MeasureFirstSights() {
@@ -52,7 +57,9 @@ void MeasureFirstSights() {
     for (const auto& [name, commands] : kFirstSights) {
         Frame worst;
         double mostCpu = 0;
+        int late = 0;
         for (const Frame& frame : player.Watch(commands)) {
+            late += frame.drawing.late;
             if (frame.newScene == game::Constant::START_GAME_SCENE) {
                 Report("scene " + frame.newScene + ": built", frame.update, kSceneBuild,
                        fmt::format("drawing it took {:.0f}, which counts towards the launch",
@@ -67,7 +74,7 @@ void MeasureFirstSights() {
             if (frame.Whole() > worst.Whole()) worst = frame;
             mostCpu = std::max(mostCpu, frame.cpu);
         }
-        Report(name, worst.Whole(), kWorstFrame, Breakdown(worst, mostCpu));
+        Report(name, worst.Whole(), kWorstFrame, Breakdown(worst, mostCpu) + Late(late));
     }
     Report("most ever resident", Megabytes("VmHWM"), kResident);
 }

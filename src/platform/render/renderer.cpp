@@ -35,6 +35,7 @@ FrameStats Renderer::Draw(Drawing drawing) {
     FrameStats stats{.quads = static_cast<int>(list_.quads().size()),
                      .drawCalls = static_cast<int>(list_.batches().size()),
                      .rasterised = atlas_.rasterisedThisFrame(),
+                     .late = atlas_.TakeLate(),
                      .textureBytes = atlas_.Bytes(),
                      .ourMilliseconds = watch.Milliseconds()};
 
@@ -85,9 +86,13 @@ void Renderer::Paint(Drawing drawing) {
         atlas_.lookingAhead = false;
     }
 
+    atlas_.TakeLate();
     painter_.PaintFrame();
     const auto patience = framesInScene_ == 0 ? kPatienceWithNewScene : kPatience;
-    if (atlas_.Collect(live && moving ? std::optional(patience) : std::nullopt)) painter_.PaintFrame();
+    if (atlas_.Collect(live && moving ? std::optional(patience) : std::nullopt)) {
+        atlas_.TakeLate();
+        painter_.PaintFrame();
+    }
 }
 
 void Renderer::Clear() {

@@ -154,7 +154,9 @@ const AtlasRegion& TextureAtlas::Lookup(Steps& steps, int wanted, const MakeTask
     Raster& raster = *step.raster;
     raster.lastUsed = frame_;
     if (!raster.job) return raster.stored.region;
-    if (!lookingAhead && !std::exchange(raster.urgent, true)) urgentWorkers_.Add(raster.job);
+    if (lookingAhead) return StandIn(steps, chosen);
+    if (!std::exchange(raster.urgent, true)) urgentWorkers_.Add(raster.job);
+    ++late_;
     return StandIn(steps, chosen);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <optional>
+#include <utility>
 #include <unordered_map>
 
 #include "platform/render/raster_workers.h"
@@ -36,6 +37,8 @@ public:
     const engine::AtlasRegion& FindWhite(engine::TextureHandle preferred) override { return store_.White(preferred); }
 
     int rasterisedThisFrame() const { return rasterised_; }
+    /// Since the last call: what was drawn with a stand-in or left out, as it was still being made.
+    int TakeLate() { return std::exchange(late_, 0); }
     int FramesSinceCleared() const { return frame_ - clearedAt_; }
     long Bytes() const { return store_.PageBytes() + ownBytes_; }
 
@@ -81,7 +84,7 @@ private:
     long ownBytes_ = 0;
 
     float scale_ = 0, nextScale_ = 0;
-    int frame_ = 0, scaleChangedAt_ = 0, clearedAt_ = 0, leastPages_ = 1, pageLimit_ = 0, rasterised_ = 0;
+    int frame_ = 0, scaleChangedAt_ = 0, clearedAt_ = 0, leastPages_ = 1, pageLimit_ = 0, rasterised_ = 0, late_ = 0;
     bool moving_ = false;
 };
 
