@@ -3,8 +3,8 @@
 #include <array>
 #include <chrono>
 #include <optional>
-#include <utility>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/render/raster_workers.h"
 #include "platform/render/texture_store.h"
