@@ -214,4 +214,24 @@ TEST_F(Core, APooledInstanceComesBackWithoutWhatItsLastLifeLeftPending) {
     EXPECT_EQ(first.position, Vec2(1, 2));
 }
 
+TEST_F(Core, APreparedInstanceWaitsWithoutHooksUntilItIsSpawned) {
+    auto& pool = scene().AddChild("pool").Add<SpawnPool>();
+    int builds = 0;
+    const Template card{"card", [&](Node& root) {
+                            ++builds;
+                            root.Add<Recorder>(events);
+                        }};
+    pool.Prepare(card);
+    pool.Prepare(card);
+    Step();
+    EXPECT_EQ(builds, 1);
+    EXPECT_THAT(events, testing::IsEmpty());
+
+    Node& spawned = pool.Spawn(card);
+    Step();
+    EXPECT_EQ(builds, 1);
+    EXPECT_TRUE(pool.IsSpawned(spawned));
+    EXPECT_THAT(events, ElementsAre("created", "enabled", "first", "frame"));
+}
+
 }  // namespace

@@ -62,18 +62,25 @@ Node& SpawnPool::Spawn(const Template& what, Node* parent, Vec2 worldPosition) {
     return Activate(instance);
 }
 
+void SpawnPool::Prepare(const Template& what) {
+    auto& waiting = waiting_[what.name];
+    std::erase_if(waiting, [](const Ref<Node>& instance) { return !instance; });
+    if (waiting.empty()) waiting.emplace_back(Build(what, node()));
+}
+
+Node& SpawnPool::Build(const Template& what, Node& home) {
+    Node& instance = home.AddChild(what.name);
+    instance.SetActive(false);
+    what.build(instance);
+    instance.Add<Member>(*this, what.name, instance);
+    return instance;
+}
+
 Node& SpawnPool::Take(const Template& what, Node* parent) {
     Node& home = parent ? *parent : node();
     auto& waiting = waiting_[what.name];
     std::erase_if(waiting, [](const Ref<Node>& instance) { return !instance; });
-
-    if (waiting.empty()) {
-        Node& instance = home.AddChild(what.name);
-        instance.SetActive(false);
-        what.build(instance);
-        instance.Add<Member>(*this, what.name, instance);
-        return instance;
-    }
+    if (waiting.empty()) return Build(what, home);
 
     // The one that has waited longest, so that whatever still remembers its last life has had time to let go.
     Node& instance = *waiting.front();

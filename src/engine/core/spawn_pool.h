@@ -16,6 +16,9 @@ public:
     /// `worldPosition`. Then it is activated and each of its components is told Spawned.
     Node& Spawn(const Template& what, Node* parent = nullptr);
     Node& Spawn(const Template& what, Node* parent, Vec2 worldPosition);
+    /// Builds an instance to wait in the pool, unless one waits already, so that the next Spawn need not build it.
+    /// None of its hooks runs before it is spawned.
+    void Prepare(const Template& what);
 
     /// Tells the components Despawned, ends the instance's routines, timers and tweens, and puts it away. Anything
     /// that is not out of this pool is left alone.
@@ -28,6 +31,7 @@ public:
 private:
     class Member;
 
+    Node& Build(const Template& what, Node& home);
     Node& Take(const Template& what, Node* parent);
     Node& Activate(Node& instance);
 

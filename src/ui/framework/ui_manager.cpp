@@ -24,6 +24,9 @@ namespace game {
 namespace {
 
 constexpr float kRewardDelay = 0.2f, kLockedShopGrey = 0.95f;
+/// The popups are built ahead one to a frame, from when the scene has drawn its first frames and made ahead what lies
+/// beside the screen.
+constexpr int kFramesBeforePreparing = 8;
 
 bool IsShopUnlocked() {
     return Data<DataPlayer>().DataSave().levelPlayer > 1;
@@ -80,6 +83,10 @@ void UIManager::HideCurrentScreen() {
 
 void UIManager::Frame() {
     if (Input::KeyPressed(Key::Back) && !Utils::isTutorialShow()) OnBackKey();
+    if (++framesRun_ > kFramesBeforePreparing && !unprepared_.empty() && popupPool) {
+        popupPool->Prepare(dicPrefabUI_.at(unprepared_.back()));
+        unprepared_.pop_back();
+    }
 }
 
 void UIManager::OnBackKey() {

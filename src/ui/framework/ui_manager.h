@@ -22,10 +22,13 @@ public:
     /// Set by a panel that is not pooled, while it is open. With no popup over it, the back key calls only this.
     Callback<> panelOnBack;
 
-    /// `build` makes the popup in the node that it is given, and puts a T there. The first one for a class holds.
+    /// `build` makes the popup in the node that it is given, and puts a T there. The first one for a class holds. Once
+    /// the scene has settled, one is built ahead and waits in the pool, so that it opens at once.
     template <class T>
     void AddPopup(std::function<void(Node&)> build) {
-        dicPrefabUI_.try_emplace(TypeName<T>(), Template{TypeName<T>(), std::move(build)});
+        if (dicPrefabUI_.try_emplace(TypeName<T>(), Template{TypeName<T>(), std::move(build)}).second) {
+            unprepared_.push_back(TypeName<T>());
+        }
     }
 
     /// Opens a new T on top of the others. Null when the scene has no such popup.
@@ -65,6 +68,8 @@ private:
     Ref<UIScreenBase> currentScreen_;
     std::vector<Ref<UIPopupBase>> stkPopup_;
     std::map<std::string, Template> dicPrefabUI_;
+    std::vector<std::string> unprepared_;
+    int framesRun_ = 0;
 };
 
 }  // namespace game
