@@ -205,6 +205,29 @@ TEST_F(DrawingTest, WhatLiesBesideTheScreenIsReadyBeforeItSlidesIn) {
     EXPECT_EQ(At(0, -5), Color::Hex(0xFF0000));
 }
 
+TEST_F(DrawingTest, AHiddenPopupIsReadyWithItsHiddenPartsBeforeItOpens) {
+    Node& popup = canvas->AddChild("Popup");
+    popup.Add<ShownLater>();
+    popup.Add<Canvas>().SetEnabled(false);
+    popup.SetActive(false);
+    Node& part = Show(popup, Flag(), {40, 40});
+    part.SetActive(false);
+    const auto drawLive = [&] {
+        Step();
+        return renderer.Draw(platform::Drawing::Live);
+    };
+    int frames = 0;
+    while (drawLive().rasterised == 0) ASSERT_LT(++frames, 10'000) << "it was never made";
+
+    popup.SetActive(true);
+    popup.Require<Canvas>().SetEnabled(true);
+    part.SetActive(true);
+    const auto opened = drawLive();
+    EXPECT_EQ(opened.rasterised, 0);
+    EXPECT_EQ(opened.late, 0);
+    EXPECT_EQ(At(0, -5), Color::Hex(0xFF0000));
+}
+
 TEST_F(DrawingTest, FullPagesAreEmptiedAndUsedAgain) {
     long mostBytes = 0;
     for (int i = 0; i < 90; ++i) {

@@ -13,6 +13,12 @@ struct ScreenCanvases {
 
 }  // namespace
 
+ShownLater::ShownLater() {
+    auto& marks = RunState<detail::ShownLaterMarks>();
+    marks.all.emplace_back(*this);
+    ++marks.made;
+}
+
 void ScreenCanvas::Created() {
     RunState<ScreenCanvases>().all.emplace_back(*this);
     Fit();

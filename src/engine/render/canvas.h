@@ -53,6 +53,13 @@ public:
     Clip() : Component(StageRole::Clip) {}
 };
 
+/// Marks a piece of interface that waits hidden until it is shown, such as a popup. While the scene is idle, what it
+/// draws is made ahead as if it were shown as it stands, with its inactive parts, so that it appears without delay.
+class ShownLater final : public Component {
+public:
+    ShownLater();
+};
+
 /// Takes the colour out of everything below it.
 class GreyOut final : public Component {
 public:
@@ -63,6 +70,12 @@ public:
 
 namespace detail {
 void FitScreenCanvases();
-}
+
+struct ShownLaterMarks {
+    std::vector<Ref<ShownLater>> all;
+    /// How many there have ever been, which tells when there are new ones.
+    std::uint64_t made = 0;
+};
+}  // namespace detail
 
 }  // namespace engine

@@ -75,7 +75,12 @@ void Painter::PaintFrame(Reach reach) {
     const Affine worldToPixel = Screen::WorldToPixel();
     const Rect screen = Screen::WorldRect(), viewport = Screen::Viewport();
     list_.Reset(viewport);
-    Stage::CollectGraphics(graphics_);
+    reach_ = reach;
+    if (reach == Reach::ShownLater) {
+        Stage::CollectShownLater(graphics_);
+    } else {
+        Stage::CollectGraphics(graphics_);
+    }
 
     for (const auto& placed : graphics_) {
         placement_ = placed.placement;
@@ -188,7 +193,7 @@ void Painter::DrawGlyph(char32_t character, Vec2 pen, float fontSize, Color colo
 }
 
 bool Painter::Shows(const Affine& toPixel, const Rect& area, Color color) const {
-    if (color.a * placement_.alpha < kFaintest) return false;
+    if (color.a * placement_.alpha < kFaintest && reach_ != Reach::ShownLater) return false;
     const Vec2 size = area.size();
     const Vec2 extent{std::abs(toPixel.x.x * size.x) + std::abs(toPixel.y.x * size.y),
                       std::abs(toPixel.x.y * size.x) + std::abs(toPixel.y.y * size.y)};

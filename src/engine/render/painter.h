@@ -19,10 +19,11 @@ class Painter {
 public:
     Painter(Atlas& atlas, DrawList& list) : atlas_(atlas), list_(list) {}
 
-    enum class Reach { Screen, BeyondScreen };
+    enum class Reach { Screen, BeyondScreen, ShownLater };
 
     /// Fills the list with the running engine's frame. Reaching beyond the screen, nothing is clipped: that makes no
-    /// picture to show, but tells the atlas what a swipe would bring into view.
+    /// picture to show, but tells the atlas what a swipe would bring into view. Reaching what is shown later, it
+    /// tells the atlas what the hidden popups hold, however faint.
     void PaintFrame(Reach reach = Reach::Screen);
 
     /// The node's rectangle.
@@ -59,6 +60,7 @@ private:
     Atlas& atlas_;
     DrawList& list_;
     std::vector<Placed<Graphic>> graphics_;
+    Reach reach_ = Reach::Screen;
 
     // Of the graphic that is being drawn.
     Placement placement_;

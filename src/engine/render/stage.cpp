@@ -3,6 +3,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/core/run_state.h"
 #include "engine/core/scenes.h"
 #include "engine/render/canvas.h"
 #include "engine/render/graphic.h"
@@ -55,6 +56,23 @@ void Walk(const Node& node, const Placement& parent, const Visit& visit) {
 
 Graphic* AsGraphic(Component& component) {
     return component.stageRole() == StageRole::Graphic ? static_cast<Graphic*>(&component) : nullptr;
+}
+
+/// Adds what the node and all below it would draw if they were shown as they stand.
+void GatherHidden(const Node& node, const Placement& parent, std::vector<Placed<Graphic>>& graphics) {
+    Placement placement = parent;
+    placement.toWorld = parent.toWorld * node.ToParent(parent.rect);
+    placement.rect = node.LocalRect(parent.rect);
+    for (const auto& component : node.components()) {
+        if (component->IsEnabled() && component->stageRole() == StageRole::GreyOut) {
+            placement.grey = std::max(placement.grey, static_cast<const GreyOut&>(*component).effectFactor);
+        }
+    }
+    for (const auto& component : node.components()) {
+        Graphic* graphic = AsGraphic(*component);
+        if (graphic && graphic->IsEnabled()) graphics.push_back({graphic, placement});
+    }
+    for (const auto& child : node.children()) GatherHidden(*child, placement, graphics);
 }
 
 /// Gathers items in tree order and leaves them in drawing order.
@@ -122,6 +140,25 @@ void Stage::CollectGraphics(std::vector<Placed<Graphic>>& graphics) {
         return true;
     });
     gatherer.Sort();
+}
+
+void Stage::CollectShownLater(std::vector<Placed<Graphic>>& graphics) {
+    graphics.clear();
+    auto& marks = RunState<detail::ShownLaterMarks>().all;
+    std::erase_if(marks, [](const Ref<ShownLater>& mark) { return !mark || mark->IsRemoved(); });
+    for (const auto& mark : marks) {
+        const Node& node = mark->node();
+        Placement above{.clip = kUnclipped};
+        if (const Node* parent = node.parent()) {
+            above.toWorld = parent->ToWorld();
+            above.rect = parent->LocalRect();
+        }
+        GatherHidden(node, above, graphics);
+    }
+}
+
+std::uint64_t Stage::ShownLaterMade() {
+    return RunState<detail::ShownLaterMarks>().made;
 }
 
 std::vector<Placed<Component>> Stage::CollectTouchables() {

@@ -7,6 +7,7 @@
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
+#include "engine/render/stage.h"
 #include "platform/stopwatch.h"
 
 namespace platform {
@@ -80,9 +81,16 @@ void Renderer::Paint(Drawing drawing) {
         scene_ = Scenes::CurrentName();
         framesInScene_ = 0;
     }
-    if (live && std::min(framesInScene_, atlas_.FramesSinceCleared()) == kFramesToLayOut) {
+    const int framesLaidOut = std::min(framesInScene_, atlas_.FramesSinceCleared());
+    if (live && framesLaidOut >= kFramesToLayOut) {
         atlas_.lookingAhead = true;
-        painter_.PaintFrame(Painter::Reach::BeyondScreen);
+        if (framesLaidOut == kFramesToLayOut) painter_.PaintFrame(Painter::Reach::BeyondScreen);
+        // And the popups, which the scene may go on building while it waits for the player.
+        const std::uint64_t shownLaterMade = Stage::ShownLaterMade();
+        if (framesLaidOut == kFramesToLayOut || shownLaterMade != shownLaterMade_) {
+            painter_.PaintFrame(Painter::Reach::ShownLater);
+        }
+        shownLaterMade_ = shownLaterMade;
         atlas_.lookingAhead = false;
     }
 

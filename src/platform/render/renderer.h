@@ -36,6 +36,7 @@ private:
     long lastEngineFrame_ = -2;
     std::string scene_;
     int framesInScene_ = 0;
+    std::uint64_t shownLaterMade_ = 0;
 };
 
 }  // namespace platform

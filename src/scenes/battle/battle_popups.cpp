@@ -74,6 +74,7 @@ PopupPause& BuildPausePopup(Node& canvas) {
 
 PopupResult& BuildResultPopup(Node& canvas) {
     Node& root = kit::Group(canvas, "PopupResult");
+    root.Add<ShownLater>();
     auto& popup = root.Add<PopupResult>();
     popup.canvasGroup = root.Add<CanvasGroup>();
     popup.imgCover = kit::Dimmer(root, "imgCover");
@@ -133,6 +134,7 @@ PopupExarch& BuildExarchPopup(Node& canvas) {
 PopupInfo& BuildUnitCard(Node& world) {
     Node& root = AddWorldCanvas(world, "PopupInfo");
     root.Add<Canvas>(kit::Order::Screen - 1);
+    root.Add<ShownLater>();
     kit::IgnoreTouches(root);
     auto& popup = root.Add<PopupInfo>();
 

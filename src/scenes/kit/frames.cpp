@@ -20,6 +20,7 @@ DialogParts Dialog(Node& parent, std::string name, Vec2 size, std::string_view t
 
 DialogParts MakeDialog(Node& root, Vec2 size, std::string_view title, const DialogOptions& options) {
     CanvasGroup& group = CoverParent(root, options.order);
+    root.Add<ShownLater>();
     root.Add<TouchBarrier>();
     ColorFill& dimmer = Dimmer(root);
     Image& frame = Picture(root, "content", {Vec2{0}, size}, "ui/dialog");

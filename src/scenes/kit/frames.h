@@ -29,7 +29,8 @@ struct DialogParts {
     Ref<engine::Button> close;
 };
 
-/// A framed parchment with a ribbon title, in the middle of a dimmed screen.
+/// A framed parchment with a ribbon title, in the middle of a dimmed screen. What it shows is made ahead while it is
+/// hidden.
 DialogParts Dialog(Node& parent, std::string name, Vec2 size, std::string_view title,
                    const DialogOptions& options = {});
 /// The same in a node that is already there, such as the root of a template.
