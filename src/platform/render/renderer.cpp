@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <array>
 #include <utility>
 
 #include "engine/core/scenes.h"
@@ -93,6 +94,7 @@ void Renderer::Paint(Drawing drawing) {
         shownLaterMade_ = shownLaterMade;
         atlas_.lookingAhead = false;
     }
+    if (live && framesLaidOut == kFramesToLayOut && !warmedUp_) WarmUp();
 
     atlas_.TakeLate();
     painter_.PaintFrame();
@@ -101,6 +103,29 @@ void Renderer::Paint(Drawing drawing) {
         atlas_.TakeLate();
         painter_.PaintFrame();
     }
+}
+
+/// The graphics library makes its code for each way of drawing when it first meets it, which can take longer than a
+/// frame. So each way is met once while the first scene waits, in a corner that the frame then clears.
+void Renderer::WarmUp() {
+    warmedUp_ = true;
+    constexpr std::array<float, 8> kCorner{0, 0, 1, 0, 1, 1, 0, 1};
+    constexpr std::array<SDL_Color, 4> kColours{};
+    constexpr std::array<int, 6> kIndices{0, 1, 2, 0, 2, 3};
+    auto* page = static_cast<SDL_Texture*>(atlas_.FindWhite(nullptr).texture);
+    for (SDL_Texture* texture : {page, static_cast<SDL_Texture*>(nullptr)}) {
+        for (const SDL_BlendMode blending : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND}) {
+            if (texture) {
+                SDL_SetTextureBlendMode(texture, blending);
+            } else {
+                SDL_SetRenderDrawBlendMode(renderer_, blending);
+            }
+            SDL_RenderGeometryRaw(renderer_, texture, kCorner.data(), 2 * sizeof(float), kColours.data(),
+                                  sizeof(SDL_Color), kCorner.data(), 2 * sizeof(float), 4, kIndices.data(), 6,
+                                  sizeof(int));
+        }
+    }
+    SDL_RenderFlush(renderer_);
 }
 
 void Renderer::Clear() {

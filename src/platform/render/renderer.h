@@ -24,6 +24,7 @@ public:
 
 private:
     void Paint(Drawing drawing);
+    void WarmUp();
     void Clear();
     void Submit(const engine::DrawList::Batch& batch);
 
@@ -37,6 +38,7 @@ private:
     std::string scene_;
     int framesInScene_ = 0;
     std::uint64_t shownLaterMade_ = 0;
+    bool warmedUp_ = false;
 };
 
 }  // namespace platform
