@@ -37,12 +37,15 @@ void MeasureMemory() {
         if (++frame % kFramesPerDrawing == 0) player.device().Renderer().Draw(platform::Drawing::Live);
     };
     Travel(player, kWarmingTrips);
-    const double before = Travel(player, kTripsPerReading);
+    const double before = Travel(player, kTripsPerReading), heapBefore = HeapMegabytes();
     Travel(player, kTrips - kTripsPerReading);
-    const double after = Travel(player, kTripsPerReading);
+    const double after = Travel(player, kTripsPerReading), heapAfter = HeapMegabytes();
     Report("most ever resident", Megabytes("VmHWM"), kResident);
     Report(fmt::format("growth over {} trips between home and battle", kTrips), after - before, kGrowth,
            fmt::format("from {:.1f} to {:.1f}", before, after));
+    // What the allocator keeps back comes and goes with the threads that freed it; the heap in use shows a leak.
+    Report("growth of the heap in use over the same trips", heapAfter - heapBefore, kGrowth,
+           fmt::format("from {:.1f} to {:.1f}", heapBefore, heapAfter));
 }
 
 }  // namespace bench

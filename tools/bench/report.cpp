@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include <malloc.h>
+
 namespace bench {
 
 double Megabytes(const std::string& field) {
@@ -14,6 +16,11 @@ double Megabytes(const std::string& field) {
         if (double kilobytes; word == field + ":" && status >> kilobytes) return kilobytes / 1024;
     }
     throw std::runtime_error("the system does not tell " + field);
+}
+
+double HeapMegabytes() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
 }
 
 void Report(const std::string& what, double value, const Limit& limit, const std::string& remark) {

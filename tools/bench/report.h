@@ -28,6 +28,8 @@ constexpr Limit kCleanBuild{240, "s"};
 
 /// A field of /proc/self/status.
 double Megabytes(const std::string& field);
+/// What the process holds on the heap now, less what the allocator keeps back for later.
+double HeapMegabytes();
 
 /// Prints a figure beside its limit, and marks a miss.
 void Report(const std::string& what, double value, const Limit& limit, const std::string& remark = "");
