@@ -1,4 +1,4 @@
-#include "app/utils.h"
+#include "app/credit.h"
 #include "army/heroes/ui_hero_manager.h"
 #include "army/popups/unlock_skill_hero_popup.h"
 #include "army/widgets/character_range.h"

@@ -1,6 +1,7 @@
+#include "app/credit.h"
+#include "app/flow/scene_fade.h"
 #include "app/messages.h"
 #include "app/owed_reward.h"
-#include "app/utils.h"
 #include "army/tutorial/ui_tutorial_manager.h"
 #include "data/modules/data_currency.h"
 #include "data/modules/data_player.h"
