@@ -1,13 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "app/credit.h"
+#include "app/flow/scene_fade.h"
 #include "app/messages.h"
 #include "app/owed_reward.h"
-#include "app/utils.h"
 #include "army/tutorial/ui_tutorial_manager.h"
-#include "data/modules/data_currency.h"
 #include "data/modules/data_player.h"
 #include "drive/sight.h"
 #include "scenes/kit/kit.h"
+#include "support/balances.h"
 #include "support/play_test.h"
 #include "ui/framework/control_effects.h"
 #include "ui/framework/ui_manager.h"
@@ -17,9 +18,7 @@
 namespace game {
 namespace {
 
-int Gold() {
-    return Data<DataCurrency>().GetCurrency(CurrencyType::Gold);
-}
+using test::Gold;
 
 PlayerSaveData& Player() {
     return Data<DataPlayer>().DataSave();
@@ -80,7 +79,7 @@ TEST_F(HomeTest, TheBattleRewardKeepsItsAmountAndKindAndIsClaimedOnce) {
     ReloadScene();
     Do("wait 2");
     EXPECT_EQ(Gold(), 40);
-    EXPECT_EQ(Data<DataCurrency>().GetCurrency(CurrencyType::Gem), 0);
+    EXPECT_EQ(test::Gems(), 0);
 }
 
 TEST_F(HomeTest, OwedRewardsAreSettledWithThoseThatTheyBringAbout) {

@@ -1,6 +1,5 @@
 #include "scenes/home/army/soldier_widgets.h"
 
-#include "app/utils.h"
 #include "army/soldier_card.h"
 #include "army/soldier_details.h"
 #include "army/widgets/character_range.h"
