@@ -23,7 +23,7 @@ const std::vector<Stop> kFirstSights{
     {"turn to the transport page", "tap tabLoot; wait 0.9"},
     {"turn to the shop page", "tap tabShop; wait 0.7"},
     {"the settings", "tap tabHome; wait 0.7; tap btMenu; wait 0.3; tap btSettings; wait 0.5; back; wait 0.5"},
-    {"the language list", "tap btSettings; wait 0.5; tap btLanguage; wait 0.5; back; wait 0.5"},
+    {"the language list", "tap btMenu; wait 0.3; tap btSettings; wait 0.5; tap btLanguage; wait 0.5; back; wait 0.5"},
     {"the quit popup", "back; wait 0.5; tap UIQuitPopup/btnCancel; wait 0.5"},
     {"a chest's details", "tap Box0; wait 0.7; back; wait 0.5"},
     {"a chest's opening", "tap Box2; wait 0.5; back; back; wait 1; tap btnClaimObj; wait 1"},
