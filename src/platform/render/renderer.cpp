@@ -1,5 +1,9 @@
 #include "platform/render/renderer.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <SDL_image.h>
 
 #include <array>
@@ -70,6 +74,14 @@ void Renderer::SavePng(const std::string& path) {
     if (IMG_SavePNG(surface.get(), path.c_str()) != 0) ThrowSdlError("cannot write " + path);
 }
 
+/// The allocator keeps what a scene freed for itself, spread over the arenas of the threads that freed it, so
+/// without this every trip between scenes leaves a little more resident. It takes a millisecond or two, in the fade.
+void Renderer::GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 void Renderer::Paint(Drawing drawing) {
     const bool moving = std::exchange(lastEngineFrame_, Time::FrameCount()) + 1 == Time::FrameCount();
     const bool live = drawing == Drawing::Live;
@@ -79,6 +91,7 @@ void Renderer::Paint(Drawing drawing) {
     if (scene_ != Scenes::CurrentName()) {
         // The very first picture must not wait for pages that it has no need of.
         if (live && !scene_.empty()) atlas_.MakeRoomForScene();
+        GiveBackFreedMemory();
         scene_ = Scenes::CurrentName();
         framesInScene_ = 0;
     }

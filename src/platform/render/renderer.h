@@ -25,6 +25,7 @@ public:
 private:
     void Paint(Drawing drawing);
     void WarmUp();
+    static void GiveBackFreedMemory();
     void Clear();
     void Submit(const engine::DrawList::Batch& batch);
 
