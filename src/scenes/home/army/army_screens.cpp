@@ -112,6 +112,7 @@ void BuildHeroScreen(HomeLayout& home) {
     auto parts =
         kit::Screen(home.screens, "UIHeroManager", "lb_heroes", {.back = "btnClose", .topInset = kTopBarHeight});
     auto& screen = AddScreen<UIHeroManager>(parts, ScreenType::ui_heroes);
+    parts.root.Add<ShownLater>();
     screen.btnClose->onClick.Add(screen, &UIHeroManager::OnClick_Close);
     screen.tmpNumber = kit::Counter(parts.header, "tmpNumber", {-150, 10, 220, 64, Anchor::Right}, "icons/heroes");
 
