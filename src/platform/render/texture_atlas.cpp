@@ -17,6 +17,9 @@ constexpr float kStepSlack = 0.15f;
 constexpr float kBackdropSlack = 1.1f;
 /// A size that has held for so many frames has come to rest.
 constexpr int kSettleFrames = 8;
+/// A picture that wants a step that is not there has come to rest when it has wanted it for so many frames. That is
+/// longer than a popup's bounce goes past its full size, so that the bounce makes do with the step for its full size.
+constexpr int kRestFrames = 14;
 constexpr float kLargestEm = 400;
 constexpr unsigned kMostUrgentWorkers = 6;
 /// How long a frame may go on storing what it does not need itself.
@@ -165,7 +168,7 @@ int TextureAtlas::ChooseStep(Steps& steps, int wanted) const {
     Step& missing = steps[wanted - kLowestStep];
     if (missing.lastWanted < frame_ - 1) missing.wantedSince = frame_;
     missing.lastWanted = frame_;
-    if (frame_ - missing.wantedSince >= kSettleFrames) return wanted;
+    if (frame_ - missing.wantedSince >= kRestFrames) return wanted;
 
     for (int step = wanted + 1; step <= kHighestStep; ++step) {
         if (steps[step - kLowestStep].raster) return step;
