@@ -1,3 +1,5 @@
+#include "app/enum_names.h"
+#include "data/tables/building_tables.h"
 #include "home/buildings/house_popup.h"
 #include "scenes/home/base/base_builders.h"
 #include "scenes/kit/kit.h"
@@ -21,7 +23,14 @@ kit::Box LowerPart() {
 void BuildHead(Node& body, HousePopup& popup) {
     Node& head = kit::Group(body, "Head", kit::TopStrip(kHeadHeight, 10, 20));
     Node& card = kit::Picture(head, "Card", {180, 0, 360, 400, Anchor::Left}, "ui/card-common").node();
-    popup.icon = kit::Picture(card, "icon", {0, 8, 320, 320});
+    const kit::Box kIcon{0, 8, 320, 320};
+    popup.icon = kit::Picture(card, "icon", kIcon);
+    // Each building's picture waits here, hidden, so that it is made ahead at the size at which the popup shows it.
+    Node& icons = kit::Group(card, "iconsAhead");
+    icons.SetActive(false);
+    for (const auto type : EnumValues<Constant::BuildingType>()) {
+        kit::Picture(icons, NameOf(type), kIcon, BuildingTableOf(type).icon);
+    }
     popup.celebration = kit::Emitter(card, "celebration", {}, kit::Burst::Stars());
 
     Node& texts = kit::Column(head, "Texts", kit::Fill(380, 0, 0, 0), 8);
