@@ -19,6 +19,16 @@ foreach(script IN LISTS play_scripts)
     set_tests_properties(play.${name} PROPERTIES ENVIRONMENT TZ=UTC)
 endforeach()
 
+# Scripts that cross most screens and popups, again on a 9:20 phone, a 3:4 tablet and a wide window with bars, so
+# that taps keep landing where the controls are drawn and nothing grows illegible on other shapes.
+foreach(size IN ITEMS 540x1200 720x960 1280x720)
+    foreach(name IN ITEMS new_player home_menus base_prices shop_sections map_selection line_up loot_transport)
+        add_test(NAME shape.${size}.${name} COMMAND tarnvoss-drive --size ${size}
+                                                    ${PROJECT_SOURCE_DIR}/tests/play/${name}.drive)
+        set_tests_properties(shape.${size}.${name} PROPERTIES ENVIRONMENT TZ=UTC)
+    endforeach()
+endforeach()
+
 add_test(NAME play.real_window
          COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x1100x24"
                  ${PROJECT_SOURCE_DIR}/tests/play/real_window ${PROJECT_BINARY_DIR})

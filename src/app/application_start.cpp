@@ -1,7 +1,7 @@
 #include "app/application_start.h"
 
+#include "app/library/colored_text.h"
 #include "app/message_router.h"
-#include "app/utils.h"
 #include "engine/core/host.h"
 
 namespace game {

@@ -1,4 +1,5 @@
-#include "app/utils.h"
+#include "app/credit.h"
+
 #include "data/modules/data_currency.h"
 #include "data/rewards/reward_tables.h"
 #include "ui/rewards/currency_effect.h"

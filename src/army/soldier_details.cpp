@@ -1,6 +1,6 @@
 #include "army/soldier_details.h"
 
-#include "app/utils.h"
+#include "app/credit.h"
 #include "army/soldier_card.h"
 #include "army/soldier_look.h"
 #include "army/widgets/character_range.h"

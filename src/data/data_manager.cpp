@@ -1,7 +1,7 @@
 #include "data/data_manager.h"
 
+#include "app/library/exception_log.h"
 #include "app/settings.h"
-#include "app/utils.h"
 #include "data/modules/data_building.h"
 #include "data/modules/data_currency.h"
 #include "data/modules/data_daily_reward.h"

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "app/game_controller.h"
-#include "app/utils.h"
+#include "app/library/colored_text.h"
 #include "data/data_manager.h"
 #include "data/modules/data_player.h"
 #include "services/outside_services.h"

@@ -2,13 +2,13 @@
 
 #include "app/application_start.h"
 #include "app/flow/scene_fade.h"
+#include "app/library/numbers.h"
 #include "app/messages.h"
 #include "app/observer.h"
 #include "app/pooling/pool_controller.h"
 #include "app/pooling/pool_element.h"
 #include "app/time_manager.h"
 #include "app/timer_count_down.h"
-#include "app/utils.h"
 #include "support/engine_test.h"
 
 namespace {

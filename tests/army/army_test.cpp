@@ -1,4 +1,4 @@
-#include "app/utils.h"
+#include "app/credit.h"
 #include "army/heroes/ui_hero_manager.h"
 #include "army/popups/unlock_skill_hero_popup.h"
 #include "army/widgets/character_range.h"
@@ -10,17 +10,19 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/world/skeleton.h"
+#include "support/balances.h"
 #include "support/play_test.h"
 #include "ui/map_select/screen_select_map.h"
 
 namespace game {
 namespace {
 
+using test::Gold;
+
 class Army : public test::PlayTest {
 protected:
     void SetUp() override { Do("include setup/army.drive\nstart\nenter"); }
 
-    static int Gold() { return Data<DataCurrency>().GetCurrency(CurrencyType::Gold); }
     static UIHeroManager& HeroScreen() { return *Scenes::Find<UIHeroManager>(); }
 };
 

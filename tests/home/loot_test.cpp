@@ -1,18 +1,14 @@
 #include "data/modules/data_currency.h"
 #include "home/loot/reward_item_box.h"
+#include "support/balances.h"
 #include "support/play_test.h"
 #include "ui/framework/ui_manager.h"
 
 namespace game {
 namespace {
 
-int Gold() {
-    return Data<DataCurrency>().GetCurrency(CurrencyType::Gold);
-}
-
-int Gems() {
-    return Data<DataCurrency>().GetCurrency(CurrencyType::Gem);
-}
+using test::Gems;
+using test::Gold;
 
 class LootTest : public test::PlayTest {
 protected:

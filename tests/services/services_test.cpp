@@ -23,6 +23,7 @@
 #include "services/store/iap_controller.h"
 #include "services/store/pack_claims.h"
 #include "services/store/paid_goods.h"
+#include "support/balances.h"
 #include "support/data_test.h"
 #include "ui/popups/ui_notify.h"
 #include "ui/popups/waiting_box.h"
@@ -34,6 +35,8 @@ using Constant::IapType;
 using Constant::ReasonWatchVideo;
 using Constant::RewardAdStatus;
 using Constant::ShowResult;
+using test::Gems;
+using test::Gold;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -86,8 +89,6 @@ protected:
 
     void PassSeconds(std::int64_t seconds) { clockMicroseconds += seconds * 1'000'000; }
     static bool IsMusicPlaying() { return Scenes::Find<AudioSource>()->IsPlaying(); }
-    static int Gems() { return Data<DataCurrency>().GetCurrency(CurrencyType::Gem); }
-    static int Gold() { return Data<DataCurrency>().GetCurrency(CurrencyType::Gold); }
     static const IAPPack& PackOf(IapType type) { return *Table<IAPDatabase>().GetItemPack(type); }
 
     std::vector<ShowResult> results;

@@ -1,5 +1,4 @@
 #include "app/messages.h"
-#include "data/modules/data_currency.h"
 #include "data/modules/data_daily_shop.h"
 #include "data/modules/data_player.h"
 #include "data/modules/data_solider.h"
@@ -8,17 +7,19 @@
 #include "engine/ui/scroll_view.h"
 #include "services/rewards/daily_login.h"
 #include "services/shop/shop_panel.h"
+#include "support/balances.h"
 #include "support/play_test.h"
 #include "ui/framework/ui_manager.h"
 
 namespace game {
 namespace {
 
+using test::Gold;
+
 class Shop : public test::PlayTest {
 protected:
     void SetUp() override { Do("include setup/customer.drive"); }
 
-    static int Gold() { return Data<DataCurrency>().GetCurrency(CurrencyType::Gold); }
     static CharacterType Offer(int card) {
         return Data<DataDailyShop>().DailyShopSave().dailyShopSaveDatas.at(card).characterType;
     }

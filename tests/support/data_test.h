@@ -17,12 +17,6 @@ protected:
     /// Saves what is held now, writes `json` over one record, and starts again.
     void RelaunchWith(std::string_view key, std::string_view json);
 
-    /// A table to change for this test alone; a relaunch reads it afresh.
-    template <class T>
-    static T& EditTable() {
-        return const_cast<T&>(game::Table<T>());
-    }
-
 private:
     void Launch();
 };

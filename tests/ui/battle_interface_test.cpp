@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WayOut{"WithoutItsRig", "wait 5\ntap btnConinute\nscene MainHome_v2\nquit", false},
                     WayOut{"AppClosed", "wait 1\nquit"}, WayOut{"KilledInTheBackground", "wait 5\nbackground\nkill"},
                     WayOut{"BackFromTheBackground", "wait 5\nbackground\nforeground\ntap btnConinute\nwait 1\nquit"},
-                    WayOut{"QuitFromThePause", "back\nwait 0.3\ntap btnQuit\nscene MainHome_v2\nquit"}),
+                    WayOut{"BackKeyAtTheEnd", "back\nwait 5\nback\ntap btnConinute\nscene MainHome_v2\nquit"}),
     [](const auto& tested) { return tested.param.name; });
 
 TEST_F(BattleInterfaceTest, ATapDuringTheFadeOnlyFinishesTheLineAndAHastyOneBuysNothing) {

@@ -1,11 +1,14 @@
+#include <gmock/gmock.h>
+
+#include "app/credit.h"
+#include "app/flow/scene_fade.h"
 #include "app/messages.h"
 #include "app/owed_reward.h"
-#include "app/utils.h"
 #include "army/tutorial/ui_tutorial_manager.h"
-#include "data/modules/data_currency.h"
 #include "data/modules/data_player.h"
 #include "drive/sight.h"
 #include "scenes/kit/kit.h"
+#include "support/balances.h"
 #include "support/play_test.h"
 #include "ui/framework/control_effects.h"
 #include "ui/framework/ui_manager.h"
@@ -15,9 +18,7 @@
 namespace game {
 namespace {
 
-int Gold() {
-    return Data<DataCurrency>().GetCurrency(CurrencyType::Gold);
-}
+using test::Gold;
 
 PlayerSaveData& Player() {
     return Data<DataPlayer>().DataSave();
@@ -78,7 +79,7 @@ TEST_F(HomeTest, TheBattleRewardKeepsItsAmountAndKindAndIsClaimedOnce) {
     ReloadScene();
     Do("wait 2");
     EXPECT_EQ(Gold(), 40);
-    EXPECT_EQ(Data<DataCurrency>().GetCurrency(CurrencyType::Gem), 0);
+    EXPECT_EQ(test::Gems(), 0);
 }
 
 TEST_F(HomeTest, OwedRewardsAreSettledWithThoseThatTheyBringAbout) {
@@ -142,6 +143,26 @@ TEST_F(HomeTest, AReusedConfirmBoxForgetsItsEarlierQuestion) {
     manager.ShowPopup<ConfirmBox>()->AddMessageYes("", "Third");
     Do("back\nhidden ConfirmBox 1\nhidden UIQuitPopup");
     EXPECT_EQ(closings, 1);
+}
+
+TEST_F(HomeTest, LegibleRefusesTinyTextAndControlsButNotAPopInProgress) {
+    Node& canvas = AddScreenCanvas(Scenes::Current(), "Checked", kit::Order::Popup);
+    Node& button = kit::TapArea(canvas, "small", {0, 200, 300, 120}).node();
+    auto& label = kit::Label(canvas, "note", {0, -200, 600, 60}, kit::Text::Caption, "Read me");
+    Do("legible");
+
+    label.fontSize = label.minFontSize = 24;
+    EXPECT_THAT([&] { Do("legible"); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("24 high")));
+    label.fontSize = label.minFontSize = 40;
+    label.SetText("A caption far too long to be read in so narrow a box");
+    EXPECT_THROW(Do("legible"), std::runtime_error);
+    label.SetText("Read me");
+
+    button.size.y = 80;
+    EXPECT_THAT([&] { Do("legible"); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("300 x 80")));
+    button.size.y = 120;
+    canvas.scale = Vec2{0.3f};
+    Do("legible");
 }
 
 TEST_F(HomeTest, ControlEffectsFollowTheirControls) {

@@ -259,7 +259,7 @@ TEST_P(LanguageTour, Battle) {
     Visit({"tap card:Fighter", "tap tile:1,0"});
     Fits("PopupInfo/tmpName", soldiers);
     Fits("PopupInfo/tmpName", FieldIn("enemies", "name"));
-    Visit({"tap btnSell", "tap btnPause", "tap btnContinute", "tap 540,1500\nshown PopupExarch 1",
+    Visit({"tap btnSell", "tap btnPause", "tap btnContinute", "tap tile:2,-1\nshown PopupExarch 1",
            "tap PopupExarch/btnClose", "tap btnSpeedUp\nshown btnStart 120", "fight win\nwait 3"});
     Fits("txtTitle", KeysLike("lb_defeat"));
 }

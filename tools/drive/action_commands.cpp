@@ -135,7 +135,7 @@ Commands ActionCommands() {
         {"network", Network},
         {"ads", Ads},
         {"scene", Scene},
-        {"tap", [](Driver& d, Arguments& a) { d.device().Tap(Target(d, a)); }},
+        {"tap", [](Driver& d, Arguments& a) { d.device().Tap(a.AtEnd() ? Input::PointerPosition() : Target(d, a)); }},
         {"drag", Drag<false>},
         {"flick", Drag<true>},
         {"press", Finger<TouchPhase::Began>},

@@ -12,6 +12,7 @@
 #include "battle/units/exarch.h"
 #include "battle/units/solider.h"
 #include "engine/core/scenes.h"
+#include "engine/world/collider.h"
 
 namespace drive {
 
@@ -46,6 +47,12 @@ std::optional<Vec2> FindTile(std::string_view landAndRow) {
     const GameManager* battle = GameManager::Existing();
     int land = 0, row = 0;
     if (!battle || std::sscanf(std::string(landAndRow).c_str(), "%d,%d", &land, &row) != 2) return std::nullopt;
+    if (row == -1 && land == battle->landManager->GetExrarchTile().landIndex) {
+        const auto& exarch = battle->soliderManager->exarch;
+        if (!exarch || exarch->isDead) return std::nullopt;
+        const auto* box = exarch->node().Get<BoxCollider>();
+        return box ? box->WorldRect().centre() : exarch->node().WorldPosition();
+    }
     const Tile* tile = battle->landManager->GetTile(land, row);
     return tile ? std::optional(tile->Position()) : std::nullopt;
 }

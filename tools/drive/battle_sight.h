@@ -19,7 +19,7 @@ struct SeenUnit {
 
 std::vector<SeenUnit> UnitsOnBoard();
 
-/// "2,0"
+/// "2,0", or "2,-1" for the exarch
 std::optional<engine::Vec2> FindTile(std::string_view landAndRow);
 /// "Fighter"
 std::optional<engine::Vec2> FindCard(std::string_view kind);

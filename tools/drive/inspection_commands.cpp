@@ -80,11 +80,23 @@ void Look(Driver& driver, Arguments&) {
     driver.out() << seen.dump() << std::endl;
 }
 
+/// On the canvas: the least a thumb can hit, and the least an eye can read at arm's length.
+constexpr float kLeastControl = 96, kLeastText = 30;
+/// Rounding in the layout, which should not fail a control made just as large as the least.
+constexpr float kSlack = 0.5f;
+
 void RequireLegible(Driver&, Arguments&) {
     std::string problems;
-    for (const auto& [label, text, centre] : VisibleLabels()) {
+    for (const auto& [label, text, centre, fontHeight] : VisibleLabels()) {
+        const std::string path = label->node().Path();
         if (text.find("lb_") != std::string::npos) problems += fmt::format("\n\"{}\" is a raw key", text);
-        if (label->Overflows()) problems += fmt::format("\n\"{}\" overflows {}", text, label->node().Path());
+        if (label->Overflows()) problems += fmt::format("\n\"{}\" overflows {}", text, path);
+        if (fontHeight < kLeastText - kSlack)
+            problems += fmt::format("\n\"{}\" is {:.0f} high at {}", text, fontHeight, path);
+    }
+    for (const auto& [node, centre, reachable, size] : VisibleControls()) {
+        if (reachable && std::min(size.x, size.y) < kLeastControl - kSlack)
+            problems += fmt::format("\n{} is {:.0f} x {:.0f}", node->Path(), size.x, size.y);
     }
     if (!problems.empty()) throw std::runtime_error(problems);
 }

@@ -1,5 +1,7 @@
 #include "drive/sight.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "drive/battle_sight.h"
@@ -28,6 +30,8 @@ std::optional<Vec2> CentreOnScreen(const Placement& placement) {
 struct SeenGraphic {
     const Graphic* graphic;
     Vec2 centre;
+    /// Canvas units to one unit of its own.
+    float scale;
 };
 
 std::vector<SeenGraphic> VisibleGraphics() {
@@ -40,7 +44,8 @@ std::vector<SeenGraphic> VisibleGraphics() {
                           [&cover = placement](const SeenGraphic& below) { return cover.Contains(below.centre); });
         }
         const auto centre = CentreOnScreen(placement);
-        if (centre && graphic->color.a >= kFaintest) seen.push_back({graphic, *centre});
+        const float scale = std::hypot(placement.toWorld.y.x, placement.toWorld.y.y) * kCanvasPerWorld;
+        if (centre && graphic->color.a >= kFaintest) seen.push_back({graphic, *centre, scale});
     }
     return seen;
 }
@@ -62,7 +67,7 @@ std::optional<Vec2> FindNode(std::string_view path) {
     if (reachable || covered) return reachable ? reachable : covered;
 
     std::optional<Vec2> found;
-    for (const auto& [graphic, centre] : VisibleGraphics()) {
+    for (const auto& [graphic, centre, scale] : VisibleGraphics()) {
         for (const Node* node = &graphic->node(); node; node = node->parent()) {
             if (!MatchesPath(*node, path)) continue;
             const Vec2 middle = node->WorldRect().centre();
@@ -76,9 +81,10 @@ std::optional<Vec2> FindNode(std::string_view path) {
 
 std::vector<SeenLabel> VisibleLabels() {
     std::vector<SeenLabel> labels;
-    for (const auto& [graphic, centre] : VisibleGraphics()) {
+    for (const auto& [graphic, centre, scale] : VisibleGraphics()) {
         const auto* label = dynamic_cast<const Label*>(graphic);
-        if (label && !label->text().empty()) labels.push_back({label, label->PlainText(), centre});
+        if (label && !label->text().empty())
+            labels.push_back({label, label->PlainText(), centre, label->FittedFontSize() * std::max(scale, 1.f)});
     }
     return labels;
 }
@@ -89,7 +95,11 @@ std::vector<SeenControl> VisibleControls() {
         const auto centre = CentreOnScreen(placement);
         if (!centre || !dynamic_cast<TouchTarget*>(component)) continue;
         const Node* hit = Touches::HitTest(*centre);
-        controls.push_back({&component->node(), *centre, hit && hit->IsInside(component->node())});
+        const Vec2 scale = Vec2{std::hypot(placement.toWorld.x.x, placement.toWorld.x.y),
+                                std::hypot(placement.toWorld.y.x, placement.toWorld.y.y)} *
+                           kCanvasPerWorld;
+        const Vec2 size = placement.rect.size() * Vec2{std::max(scale.x, 1.f), std::max(scale.y, 1.f)};
+        controls.push_back({&component->node(), *centre, hit && hit->IsInside(component->node()), size});
     }
     return controls;
 }
@@ -98,8 +108,27 @@ bool IsTextVisible(std::string_view text) {
     return FindLabel(text).has_value();
 }
 
+namespace {
+
+/// "#N": the node is the Nth of its parent's active children, counted from 1.
+bool IsNthChild(const Node& node, std::string_view number) {
+    int wanted = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), wanted);
+    if (error != std::errc() || end != number.data() + number.size() || !node.parent()) return false;
+    for (const auto& child : node.parent()->children()) {
+        if (child->IsActiveSelf() && --wanted == 0) return child.get() == &node;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool MatchesPath(const Node& node, std::string_view path) {
     const auto slash = path.rfind('/');
+    if (path.substr(slash + 1).starts_with('#')) {
+        if (!IsNthChild(node, path.substr(slash + 2))) return false;
+        return slash == std::string_view::npos || MatchesPath(*node.parent(), path.substr(0, slash));
+    }
     if (node.name != path.substr(slash + 1)) return false;
     if (slash == std::string_view::npos) return true;
     for (const Node* above = node.parent(); above; above = above->parent()) {

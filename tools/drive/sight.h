@@ -20,6 +20,9 @@ struct SeenLabel {
     const engine::Label* label;
     std::string text;
     Vec2 centre;
+    /// The height of its letters after shrinking to fit, on the canvas. Where a parent is scaled, as in the middle of
+    /// a pop, the larger of that height as laid out and as drawn.
+    float fontHeight;
 };
 
 struct SeenControl {
@@ -27,6 +30,8 @@ struct SeenControl {
     Vec2 centre;
     /// A touch on its centre would reach it.
     bool reachable;
+    /// Its whole rectangle on the canvas, clipped or not; as laid out, where a parent is scaled down.
+    Vec2 size;
 };
 
 /// Not faded out, not clipped away, and not behind something opaque.

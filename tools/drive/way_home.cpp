@@ -1,7 +1,8 @@
 #include "drive/way_home.h"
 
+#include "app/constant.h"
 #include "app/flow/scene_fade.h"
-#include "app/utils.h"
+#include "app/run_flags.h"
 #include "battle/game_manager.h"
 #include "drive/bot/battle_bot.h"
 #include "drive/sight.h"

@@ -89,7 +89,6 @@ def make():
                 "name": f"lb_map_{place.key}",
                 "description": f"lb_map_{place.key}_desc",
                 "sprite": f"maps/map-{number}",
-                "background": f"battle/{place.ground}",
                 "stageidlist": stage_ids,
                 "enemyidlist": list(dict.fromkeys(kinds)),
             },

@@ -26,7 +26,6 @@ class Lesson:
 @dataclass
 class Map:
     key: str
-    ground: str
     cast: Cast
     stages: list
 
@@ -45,11 +44,11 @@ SECOND_LESSON = Lesson(
     ]
 )
 
+# The battle is fought on forest ground on the first, third and fifth maps, and on desert ground on the others.
 MAPS = [
     # One new problem at a time.
     Map(
         "greenwood_vale",
-        "forest",
         Cast("Fighter", runner="Fighter", shooter="Archer", shield="Fighter", support="Archer", leader="Fighter"),
         [
             FIRST_LESSON,
@@ -67,7 +66,6 @@ MAPS = [
     # Tower shields, and the knives that come behind them.
     Map(
         "sunscar_dunes",
-        "desert",
         Cast("Fighter", runner="Assassin", shooter="Archer", shield="Rearguard", support="Priest", leader="Rearguard"),
         [
             Stage(shield_wall, patrol),
@@ -85,7 +83,6 @@ MAPS = [
     # Spells from afar, and healers.
     Map(
         "mistpine_hollow",
-        "forest",
         Cast("Fighter", runner="Fighter", shooter="Wizard", shield="Rearguard", support="Priest", leader="Wizard"),
         [
             Stage(escort, patrol),
@@ -103,7 +100,6 @@ MAPS = [
     # Brutes, drums and the first cannon.
     Map(
         "redrock_canyon",
-        "desert",
         Cast("Fighter", runner="Assassin", shooter="Archer", shield="Rearguard", support="Musician", leader="Mercenary"),
         [
             Stage(rush, patrol, runner="Mercenary"),
@@ -121,7 +117,6 @@ MAPS = [
     # Ambushes: frail enemies that hit hard and come from every side.
     Map(
         "thornheart_wilds",
-        "forest",
         Cast("Assassin", runner="Assassin", shooter="Shaman", shield="Mercenary", support="Musician", leader="Assassin"),
         [
             Stage(flanks, feint),
@@ -139,7 +134,6 @@ MAPS = [
     # A drilled army with a siege train.
     Map(
         "glass_citadel",
-        "desert",
         Cast("Rearguard", runner="Assassin", shooter="Artillerist", shield="Mercenary", support="Priest", leader="Mercenary"),
         [
             Stage(shield_wall, line),

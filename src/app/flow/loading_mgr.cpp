@@ -1,8 +1,10 @@
 #include "app/flow/loading_mgr.h"
 
+#include "app/constant.h"
+#include "app/library/nodes.h"
+#include "app/run_flags.h"
 #include "app/settings.h"
 #include "app/time_manager.h"
-#include "app/utils.h"
 #include "data/modules/data_tutorial.h"
 #include "engine/core/input.h"
 #include "engine/render/canvas.h"

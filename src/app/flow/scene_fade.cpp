@@ -6,6 +6,10 @@
 
 namespace game {
 
+void Utils::LoadScene(std::string_view sceneName) {
+    Scenes::Load(sceneName);
+}
+
 void SceneFade::To(std::string sceneName, Color color, float rate) {
     if (IsUnderWay()) return Log::Info("Already fading; the move to {} is ignored", sceneName);
 

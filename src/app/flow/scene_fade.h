@@ -6,6 +6,11 @@
 
 namespace game {
 
+namespace Utils {
+/// Without a fade; see SceneFade for the usual way.
+void LoadScene(std::string_view sceneName);
+}  // namespace Utils
+
 /// The move between two scenes: an overlay fades in on game time, the scene is replaced, and the overlay fades out.
 /// It takes the touches meanwhile.
 class SceneFade final : public Component {

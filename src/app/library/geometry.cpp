@@ -94,6 +94,10 @@ void Helper::LookAtToPositionAngleDetal(Vec2 position, Node& objLookAt, float An
     LookAtToDirectionAngleDetal(position - objLookAt.WorldPosition(), objLookAt, AngleDetal, speedRotate);
 }
 
+float GameUtility::GetAngle(Vec2 direction) {
+    return std::atan2(direction.y, direction.x) * 57.29578f - 90;
+}
+
 float GameUtility::GetPathLength(const std::vector<Vec3>& pointList) {
     float length = 0;
     for (std::size_t i = 1; i < pointList.size(); ++i) length += glm::distance(pointList[i - 1], pointList[i]);

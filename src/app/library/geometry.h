@@ -35,6 +35,8 @@ void LookAtToPositionAngleDetal(Vec2 position, Node& objLookAt, float AngleDetal
 
 namespace GameUtility {
 
+/// The rotation that turns something that points up towards `direction`.
+float GetAngle(Vec2 direction);
 float GetPathLength(const std::vector<Vec3>& pointList);
 /// Never below 0.
 float GetHighestPositionY(const std::vector<Vec3>& pointList);

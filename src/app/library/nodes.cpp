@@ -8,6 +8,14 @@
 
 namespace game {
 
+void Utils::IsVisible(const Ref<CanvasGroup>& canvas, bool isVisible) {
+    if (canvas) canvas->SetShown(isVisible);
+}
+
+void Utils::IsVisible(const Ref<Node>& obj, bool isVisible) {
+    if (obj) obj->SetActive(isVisible);
+}
+
 void FunctionExtension::ChangeColorRecursive(Node& parent, Color color) {
     for (Sprite* sprite : parent.GetAllInChildren<Sprite>()) {
         if (sprite->node().IsActive()) sprite->color = color;
@@ -24,6 +32,10 @@ void FunctionExtension::SetAlpha(Graphic& graphic, float alpha) {
 
 void FunctionExtension::SetAlpha(CanvasGroup& parent, float alpha) {
     parent.alpha = alpha;
+}
+
+Tween FunctionExtension::DoAlpha(Graphic& image, float endValue, float duration) {
+    return Fade(image, endValue, duration);
 }
 
 Node* FunctionExtension::FindClosestObjectWithTag(const Node& go, std::string_view tag) {

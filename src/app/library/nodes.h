@@ -8,6 +8,12 @@
 // General operations on nodes and their looks, and a few small components.
 namespace game {
 
+namespace Utils {
+/// Both do nothing for an empty handle.
+void IsVisible(const Ref<CanvasGroup>& canvas, bool isVisible);
+void IsVisible(const Ref<Node>& obj, bool isVisible);
+}  // namespace Utils
+
 namespace FunctionExtension {
 
 /// Colours every active sprite on the node and below it.
@@ -16,6 +22,7 @@ void ChangeColorRecursive(Node& parent, Color color);
 Color TryParseColorString(std::string_view colorString);
 void SetAlpha(Graphic& graphic, float alpha);
 void SetAlpha(CanvasGroup& parent, float alpha);
+Tween DoAlpha(Graphic& image, float endValue, float duration);
 /// The nearest of the tagged nodes that stand higher than `go`.
 Node* FindClosestObjectWithTag(const Node& go, std::string_view tag);
 

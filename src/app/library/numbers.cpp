@@ -1,8 +1,40 @@
 #include "app/library/numbers.h"
 
-#include "app/utils.h"
+#include "engine/core/host.h"
 
 namespace game {
+
+namespace {
+
+std::string_view GroupSeparator(std::string_view language) {
+    if (language == "fr" || language == "ru") return "\u00A0";
+    for (const std::string_view withDots : {"de", "es", "id", "it", "pt", "tr", "vi"}) {
+        if (language == withDots) return ".";
+    }
+    return ",";
+}
+
+}  // namespace
+
+std::string Utils::toLevelString(int level) {
+    return fmt::format("Lv.<color=#00C0FF>{}</color>", level);
+}
+
+std::string Utils::toString(int value) {
+    std::string text = std::to_string(value);
+    const int firstDigit = value < 0 ? 1 : 0;
+    for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) {
+        text.insert(at, GroupSeparator(GetHost().language));
+    }
+    return text;
+}
+
+std::string Utilities::NumberToString(long long num) {
+    if (num / 1'000'000'000 != 0) return fmt::format("{}B", num / 1'000'000'000);
+    if (num / 1'000'000 != 0) return fmt::format("{}M", num / 1'000'000);
+    if (num / 100'000 != 0) return fmt::format("{}K", num / 1'000);
+    return std::to_string(num);
+}
 
 float Helper::DecimalRounding(float Num, int Round) {
     const double scale = std::pow(10.0, Round);
@@ -38,10 +70,6 @@ std::string GameUtility::ToString(long long num) {
 
 TimeSpan GameUtility::GetTimeSpan(DateTime to, DateTime from) {
     return to.Date() - from.Date();
-}
-
-void GameUtility::Log(const std::exception& excep) {
-    Utils::Log(excep);
 }
 
 float FunctionExtension::Mapping(float value, float min1, float max1, float min2, float max2) {

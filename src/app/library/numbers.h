@@ -10,6 +10,17 @@
 // General operations on numbers, and their texts.
 namespace game {
 
+namespace Utils {
+std::string toLevelString(int level);
+/// With the digits in groups of three, as the device's language writes them.
+std::string toString(int value);
+}  // namespace Utils
+
+namespace Utilities {
+/// 99999, 123K, 2M, 1B.
+std::string NumberToString(long long num);
+}  // namespace Utilities
+
 namespace Helper {
 /// Cut towards zero to that many decimal places.
 float DecimalRounding(float Num, int Round);
@@ -26,7 +37,6 @@ std::string FormatValue(int value);
 std::string ToString(long long num);
 /// The whole days from one date to the other.
 TimeSpan GetTimeSpan(DateTime to, DateTime from);
-void Log(const std::exception& excep);
 
 }  // namespace GameUtility
 

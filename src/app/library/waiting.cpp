@@ -1,10 +1,18 @@
 #include "app/library/waiting.h"
 
-#include "app/utils.h"
 #include "engine/core/scenes.h"
 #include "engine/world/particles.h"
 
 namespace game {
+
+RoutineHandle Utilities::DelayCall(Component& owner, float waitTime, std::function<void()> callback) {
+    return owner.StartRoutine(DelayRoutine(std::move(callback), waitTime));
+}
+
+Routine Utilities::DelayRoutine(std::function<void()> callback, float waitTime) {
+    co_await Seconds(waitTime);
+    callback();
+}
 
 Routine Helper::StartThread(Action action, Condition conditionStop, Action actionStop, float time) {
     while (true) {

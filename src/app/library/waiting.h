@@ -5,6 +5,12 @@
 // Routines that wait and then act. Start them on a component of your choice.
 namespace game {
 
+namespace Utilities {
+/// Calls back after that much game time, unless the owner's node is deactivated first.
+RoutineHandle DelayCall(Component& owner, float waitTime, std::function<void()> callback);
+Routine DelayRoutine(std::function<void()> callback, float waitTime);
+}  // namespace Utilities
+
 namespace Helper {
 
 using Action = std::function<void()>;

@@ -1,9 +1,10 @@
 #include "army/heroes/ui_hero_item.h"
 
-#include "app/utils.h"
+#include "app/library/numbers.h"
 #include "data/modules/data_solider.h"
 #include "engine/render/canvas.h"
 #include "engine/ui/label.h"
+#include "ui/framework/notify.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "army/heroes/ui_hero_manager.h"
 
+#include "app/library/numbers.h"
 #include "app/messages.h"
 #include "app/observer.h"
-#include "app/utils.h"
 #include "army/heroes/ui_hero_item.h"
 #include "army/popups/unlock_skill_hero_popup.h"
 #include "army/soldier_look.h"

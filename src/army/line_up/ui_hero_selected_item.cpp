@@ -1,6 +1,6 @@
 #include "army/line_up/ui_hero_selected_item.h"
 
-#include "app/utils.h"
+#include "app/library/numbers.h"
 #include "army/line_up/ui_hero_selected.h"
 #include "engine/render/canvas.h"
 #include "engine/ui/label.h"

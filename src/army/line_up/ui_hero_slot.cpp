@@ -1,6 +1,6 @@
 #include "army/line_up/ui_hero_slot.h"
 
-#include "app/utils.h"
+#include "app/library/numbers.h"
 #include "army/line_up/ui_hero_selected.h"
 #include "army/line_up/ui_hero_selected_item.h"
 #include "army/soldier_look.h"

@@ -1,11 +1,11 @@
 #include "army/select/screen_solider.h"
 
 #include "app/observer.h"
-#include "app/utils.h"
 #include "army/select/hero_item.h"
 #include "data/modules/data_solider.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
+#include "ui/framework/notify.h"
 #include "ui/rewards/currency_effect.h"
 
 namespace game {

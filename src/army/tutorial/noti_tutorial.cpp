@@ -1,6 +1,6 @@
 #include "army/tutorial/noti_tutorial.h"
 
-#include "app/utils.h"
+#include "app/library/waiting.h"
 #include "engine/ui/label.h"
 
 namespace game {

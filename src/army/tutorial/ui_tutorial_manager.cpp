@@ -1,6 +1,6 @@
 #include "army/tutorial/ui_tutorial_manager.h"
 
-#include "app/utils.h"
+#include "app/run_flags.h"
 #include "army/heroes/ui_hero_manager.h"
 #include "army/line_up/ui_hero_selected.h"
 #include "data/modules/data_loot.h"

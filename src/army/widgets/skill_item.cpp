@@ -1,6 +1,6 @@
 #include "army/widgets/skill_item.h"
 
-#include "app/utils.h"
+#include "app/library/numbers.h"
 #include "data/modules/data_solider.h"
 #include "engine/render/canvas.h"
 #include "engine/render/picture.h"

@@ -1,6 +1,6 @@
 #include "battle/attacks/affects.h"
 
-#include "app/utils.h"
+#include "app/library/chance.h"
 #include "battle/presentation/character_visual.h"
 #include "battle/units/game_character.h"
 

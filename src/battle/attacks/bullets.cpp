@@ -1,7 +1,7 @@
 #include "battle/attacks/bullets.h"
 
+#include "app/library/geometry.h"
 #include "app/pooling/object_manager.h"
-#include "app/utils.h"
 #include "battle/board/land_manager.h"
 #include "battle/board/tile.h"
 #include "battle/game_manager.h"

@@ -1,6 +1,6 @@
 #include "battle/skills/hit_skills.h"
 
-#include "app/utils.h"
+#include "app/library/chance.h"
 #include "battle/attacks/affects.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "battle/units/character.h"
 
-#include "app/utils.h"
+#include "app/library/chance.h"
 
 namespace game {
 

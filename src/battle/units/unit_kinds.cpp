@@ -1,6 +1,6 @@
 #include "battle/units/unit_kinds.h"
 
-#include "app/utils.h"
+#include "app/library/chance.h"
 #include "battle/skills/hit_skills.h"
 #include "battle/skills/unlock_skills.h"
 #include "sound/sound_controller.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/utils.h"
+#include "app/library/exception_log.h"
 #include "data/rows.h"
 
 namespace game {

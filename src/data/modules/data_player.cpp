@@ -1,8 +1,8 @@
 #include "data/modules/data_player.h"
 
+#include "app/credit.h"
 #include "app/observer.h"
 #include "app/time_manager.h"
-#include "app/utils.h"
 #include "data/data_manager.h"
 #include "data/rows.h"
 #include "data/tables/battle_tables.h"

@@ -1,7 +1,7 @@
 #include "data/modules/data_solider.h"
 
+#include "app/library/exception_log.h"
 #include "app/observer.h"
-#include "app/utils.h"
 #include "data/modules/data_currency.h"
 #include "data/modules/data_daily_shop.h"
 #include "data/rows.h"

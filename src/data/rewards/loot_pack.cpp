@@ -1,6 +1,6 @@
 #include "data/rewards/loot_pack.h"
 
-#include "app/utils.h"
+#include "app/library/colored_text.h"
 #include "data/modules/data_solider.h"
 #include "data/rows.h"
 #include "engine/core/random.h"

@@ -1,7 +1,7 @@
 #include "data/rewards/shop_packs.h"
 
+#include "app/library/colored_text.h"
 #include "app/prelude.h"
-#include "app/utils.h"
 #include "data/rows.h"
 #include "engine/storage/preferences.h"
 

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "app/constant.h"
-#include "app/utils.h"
+#include "app/key_names.h"
 #include "data/data_manager.h"
 #include "engine/storage/preferences.h"
 

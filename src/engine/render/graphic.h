@@ -30,6 +30,5 @@ public:
 };
 
 Tween Fade(Graphic& graphic, float alpha, float seconds);
-Tween Tint(Graphic& graphic, Color color, float seconds);
 
 }  // namespace engine

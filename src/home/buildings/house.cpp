@@ -1,7 +1,7 @@
 #include "home/buildings/house.h"
 
+#include "app/library/nodes.h"
 #include "app/messages.h"
-#include "app/utils.h"
 #include "data/data_manager.h"
 #include "data/modules/data_building.h"
 #include "engine/ui/controls.h"

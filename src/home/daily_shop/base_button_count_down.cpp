@@ -1,6 +1,6 @@
 #include "home/daily_shop/base_button_count_down.h"
 
-#include "app/utils.h"
+#include "app/library/colored_text.h"
 #include "engine/ui/label.h"
 
 namespace game {

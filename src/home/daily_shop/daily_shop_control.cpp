@@ -1,7 +1,7 @@
 #include "home/daily_shop/daily_shop_control.h"
 
+#include "app/library/exception_log.h"
 #include "app/observer.h"
-#include "app/utils.h"
 #include "data/modules/data_daily_shop.h"
 #include "data/modules/data_player.h"
 #include "data/modules/data_solider.h"

@@ -1,7 +1,7 @@
 #include "home/loot/loot_info_box.h"
 
+#include "app/library/colored_text.h"
 #include "app/messages.h"
-#include "app/utils.h"
 #include "data/data_manager.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"

@@ -1,12 +1,13 @@
 #include "home/loot/loot_item.h"
 
-#include "app/utils.h"
+#include "app/key_names.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "home/loot/loot_info_box.h"
 #include "home/loot/loot_slots.h"
 #include "services/remote_config_controller.h"
+#include "ui/framework/notify.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/localization/localization.h"
 

@@ -4,10 +4,10 @@
 
 #include "app/game_controller.h"
 #include "app/messages.h"
-#include "app/utils.h"
 #include "engine/ui/image.h"
 #include "home/loot/loot_slots.h"
 #include "home/loot/loot_transport_item.h"
+#include "ui/framework/notify.h"
 #include "ui/rewards/currency_effect.h"
 
 namespace game {

@@ -1,7 +1,6 @@
 #include "home/loot/loot_transport_item.h"
 
 #include "app/time_manager.h"
-#include "app/utils.h"
 #include "data/rewards/reward_tables.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
@@ -10,6 +9,7 @@
 #include "home/loot/background_scroll.h"
 #include "home/loot/loot_slots.h"
 #include "sound/sound_controller.h"
+#include "ui/framework/notify.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "scenes/common/notify_badge.h"
 
-#include "app/utils.h"
 #include "scenes/kit/kit.h"
+#include "ui/framework/notify.h"
 
 namespace game {
 

@@ -2,7 +2,6 @@
 
 #include "app/pooling/object_manager.h"
 #include "app/pooling/pool_controller.h"
-#include "app/utils.h"
 #include "army/select/popup_select_hero.h"
 #include "army/select/screen_solider.h"
 #include "home/loot/open_loot_box.h"
@@ -15,6 +14,7 @@
 #include "scenes/home/loot/loot_builders.h"
 #include "scenes/kit/kit.h"
 #include "scenes/select/select_parts.h"
+#include "ui/framework/notify.h"
 #include "ui/map_select/screen_commander.h"
 #include "ui/map_select/screen_select_map.h"
 #include "ui/map_select/select_scene_tabs.h"

@@ -1,4 +1,3 @@
-#include "app/utils.h"
 #include "army/select/hero_item.h"
 #include "army/select/popup_select_hero.h"
 #include "army/select/screen_solider.h"
@@ -8,6 +7,7 @@
 #include "scenes/home/army/soldier_widgets.h"
 #include "scenes/kit/kit.h"
 #include "scenes/select/select_parts.h"
+#include "ui/framework/notify.h"
 
 namespace game {
 

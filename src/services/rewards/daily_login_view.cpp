@@ -1,6 +1,7 @@
 #include "services/rewards/daily_login_view.h"
 
-#include "app/utils.h"
+#include "app/library/nodes.h"
+#include "app/run_flags.h"
 #include "army/tutorial/ui_tutorial_manager.h"
 #include "engine/ui/controls.h"
 #include "services/rewards/daily_login.h"

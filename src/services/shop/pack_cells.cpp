@@ -1,7 +1,7 @@
 #include "services/shop/pack_cells.h"
 
+#include "app/library/nodes.h"
 #include "app/observer.h"
-#include "app/utils.h"
 #include "data/modules/data_player.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"

@@ -1,7 +1,7 @@
 #include "services/shop/pack_popups.h"
 
 #include "app/game_controller.h"
-#include "app/utils.h"
+#include "app/library/colored_text.h"
 #include "data/rewards/loot_pack.h"
 #include "data/rewards/reward_tables.h"
 #include "engine/render/picture.h"

@@ -2,11 +2,12 @@
 
 #include <cctype>
 
-#include "app/utils.h"
+#include "app/key_names.h"
 #include "data/data_manager.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
 #include "services/remote_config_controller.h"
+#include "ui/framework/notify.h"
 
 namespace game {
 

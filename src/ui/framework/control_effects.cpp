@@ -1,6 +1,6 @@
 #include "ui/framework/control_effects.h"
 
-#include "app/utils.h"
+#include "app/library/exception_log.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "sound/sound_controller.h"

@@ -2,8 +2,10 @@
 
 #include "app/flow/base_scenes.h"
 #include "app/flow/scene_fade.h"
+#include "app/library/nodes.h"
+#include "app/library/waiting.h"
 #include "app/observer.h"
-#include "app/utils.h"
+#include "app/run_flags.h"
 #include "army/tutorial/ui_tutorial_manager.h"
 #include "data/modules/data_map.h"
 #include "data/modules/data_player.h"

@@ -1,6 +1,6 @@
 #include "ui/framework/ui_screen_base.h"
 
-#include "app/utils.h"
+#include "app/library/nodes.h"
 #include "engine/render/canvas.h"
 
 namespace game {

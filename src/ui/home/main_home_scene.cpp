@@ -33,6 +33,8 @@ void MainHomeScene::OnClickMenu() {
 }
 
 void MainHomeScene::OnClickSettings() {
+    // The menu folds away, so that it does not hang over the screens opened after the settings close.
+    RefreshUI();
     UIManager::Instance().ShowPopup<SettingBox>();
 }
 

@@ -1,6 +1,6 @@
 #include "ui/home/tabs.h"
 
-#include "app/utils.h"
+#include "app/library/nodes.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"

@@ -1,6 +1,6 @@
 #include "ui/hud/popup_result.h"
 
-#include "app/utils.h"
+#include "app/library/colored_text.h"
 #include "data/data_manager.h"
 #include "data/modules/data_player.h"
 #include "data/rewards/reward_tables.h"

@@ -88,7 +88,8 @@ void ScreenInGame::Frame() {
     if (!Input::KeyPressed(Key::Back) || SceneFade::IsUnderWay()) return;
     if (uiPauseGame->isShow || !Data<DataTutorial>().IsPassFullTutorial()) {
         uiPauseGame->OnBtnContinueClick();
-    } else {
+    } else if (!isEndGame) {
+        // Like the pause button, the key pauses nothing once the battle is over.
         uiPauseGame->Show();
     }
 }

@@ -1,8 +1,8 @@
 #include "ui/top_bar/text_currency.h"
 
+#include "app/library/numbers.h"
 #include "app/messages.h"
 #include "app/observer.h"
-#include "app/utils.h"
 #include "data/modules/data_currency.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"

@@ -1,4 +1,3 @@
-#include "app/utils.h"
 #include "army/heroes/ui_hero_item.h"
 #include "army/heroes/ui_hero_manager.h"
 #include "army/line_up/ui_hero_board.h"
@@ -12,6 +11,7 @@
 #include "scenes/home/army/soldier_widgets.h"
 #include "scenes/home/home_layout.h"
 #include "scenes/kit/kit.h"
+#include "ui/framework/notify.h"
 
 namespace game {
 

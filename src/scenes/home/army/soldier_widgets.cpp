@@ -1,6 +1,5 @@
 #include "scenes/home/army/soldier_widgets.h"
 
-#include "app/utils.h"
 #include "army/soldier_card.h"
 #include "army/soldier_details.h"
 #include "army/widgets/character_range.h"
@@ -59,11 +58,11 @@ void BuildStats(Node& sheet, SoldierDetails& details) {
     details.tmpClass =
         kit::Label(sheet, "tmpClass", {310, -78, 330, 70, Anchor::TopLeft}, kit::Text::Heading, {}, Anchor::Left);
 
+    // Each row keeps its height in the middle of a quarter of the sheet, which a tall screen spaces out.
     Node& rows = kit::Group(sheet, "stats", kit::Fill(0, 136, 0, 40));
     const auto row = [](int number) {
-        kit::Box box{0, 0, 456, -14};
-        box.anchorMin.y = 1 - static_cast<float>(number + 1) / 4;
-        box.anchorMax.y = 1 - static_cast<float>(number) / 4;
+        kit::Box box{0, 0, 456, 72};
+        box.anchorMin.y = box.anchorMax.y = 1 - (static_cast<float>(number) + 0.5f) / 4;
         return box;
     };
     details.tmpAtk = BuildStatRow(rows, "tmpAtk", row(0), "icons/attack", "lb_stat_attack");

@@ -70,7 +70,8 @@ UIMaps& BuildMapPager(Node& page) {
         maps.listMaps.emplace_back(BuildMapCard(kit::Page(pager, fmt::format("Map{}", map.id + 1))));
     }
 
-    maps.txtMapName = kit::Ribbon(area, "txtMapName", {0, 404, 680, 130});
+    // Kept to the top, between the corner buttons, however tall the page.
+    maps.txtMapName = kit::Ribbon(area, "txtMapName", {0, -106, 680, 130, Anchor::Top});
     maps.btnPrev = kit::RoundButton(area, "btnPrev", {-452, -376, 116, 116}, kit::Tone::Blue, "icons/arrow-left");
     maps.btnNext = kit::RoundButton(area, "btnNext", {452, -376, 116, 116}, kit::Tone::Blue, "icons/arrow-right");
     return maps;

@@ -1,4 +1,3 @@
-#include "app/utils.h"
 #include "data/rewards/reward_tables.h"
 #include "home/loot/loot_info_box.h"
 #include "home/loot/loot_item.h"
@@ -6,6 +5,7 @@
 #include "scenes/common/popup_layer.h"
 #include "scenes/home/loot/loot_builders.h"
 #include "scenes/kit/kit.h"
+#include "ui/framework/notify.h"
 
 namespace game {
 

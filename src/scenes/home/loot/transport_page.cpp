@@ -1,4 +1,3 @@
-#include "app/utils.h"
 #include "data/modules/data_loot.h"
 #include "home/loot/background_scroll.h"
 #include "home/loot/loot_panel.h"
@@ -7,6 +6,7 @@
 #include "scenes/home/home_layout.h"
 #include "scenes/home/loot/loot_widgets.h"
 #include "scenes/kit/kit.h"
+#include "ui/framework/notify.h"
 
 namespace game {
 

@@ -1,4 +1,3 @@
-#include "app/utils.h"
 #include "data/rewards/loot_pack.h"
 #include "data/rewards/reward_tables.h"
 #include "scenes/home/home_layout.h"
@@ -9,6 +8,7 @@
 #include "services/shop/shop_panel.h"
 #include "services/store/pack_claims.h"
 #include "sound/play_sound_on_click.h"
+#include "ui/framework/notify.h"
 
 namespace game {
 
