@@ -13,6 +13,7 @@ struct SdlDeleter {
     void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
     void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+    void operator()(SDL_PixelFormat* format) const { SDL_FreeFormat(format); }
     void operator()(void* memory) const { SDL_free(memory); }
 };
 

@@ -4,6 +4,10 @@ namespace platform {
 
 RasterWorkers::RasterWorkers(unsigned count) {
     constexpr int kAnySize = 16;
+    // Those of the drawn pictures and of the rendered glyphs.
+    for (const Uint32 format : {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ARGB8888}) {
+        formats_.push_back(Own(SDL_AllocFormat(format), "cannot describe a pixel format"));
+    }
     for (unsigned i = 0; i < count; ++i) {
         Typeface& typeface = typefaces_.emplace_back(kAnySize);
         threads_.emplace_back([this, &typeface](std::stop_token stop) { Work(stop, typeface); });

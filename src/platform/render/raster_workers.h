@@ -11,6 +11,7 @@
 
 #include "platform/render/rasterise.h"
 #include "platform/render/typeface.h"
+#include "platform/sdl.h"
 
 namespace platform {
 
@@ -38,6 +39,10 @@ private:
     std::deque<std::weak_ptr<RasterJob>> jobs_;
     /// One for each thread. The font library wants them all opened and closed by the same thread.
     std::deque<Typeface> typefaces_;
+    /// SDL shares one description of each pixel format among its surfaces and frees it with the last of them. Held
+    /// here, those of the pictures and glyphs are made once, before any thread starts, and not for every band on
+    /// whichever thread comes first.
+    std::vector<SdlPtr<SDL_PixelFormat>> formats_;
     std::vector<std::jthread> threads_;
 };
 
