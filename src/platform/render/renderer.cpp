@@ -27,6 +27,14 @@ constexpr std::chrono::milliseconds kPatience{3}, kPatienceWithNewScene{25};
 /// By then a new scene has filled its lists and put its pages in place.
 constexpr int kFramesToLayOut = 4;
 
+/// The allocator keeps what a scene freed for itself, spread over the arenas of the threads that freed it, so
+/// without this every trip between scenes leaves a little more resident. It takes a millisecond or two, in the fade.
+void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 SDL_Rect WholePixels(const Rect& rect) {
     const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
     const int left = round(rect.min.x), top = round(rect.min.y);
@@ -72,14 +80,6 @@ void Renderer::SavePng(const std::string& path) {
     Bitmap shot = Read(screen);
     const auto surface = Own(SurfaceOver(shot), "cannot write " + path);
     if (IMG_SavePNG(surface.get(), path.c_str()) != 0) ThrowSdlError("cannot write " + path);
-}
-
-/// The allocator keeps what a scene freed for itself, spread over the arenas of the threads that freed it, so
-/// without this every trip between scenes leaves a little more resident. It takes a millisecond or two, in the fade.
-void Renderer::GiveBackFreedMemory() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
 }
 
 void Renderer::Paint(Drawing drawing) {

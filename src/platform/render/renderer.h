@@ -25,7 +25,6 @@ public:
 private:
     void Paint(Drawing drawing);
     void WarmUp();
-    static void GiveBackFreedMemory();
     void Clear();
     void Submit(const engine::DrawList::Batch& batch);
 
