@@ -14,7 +14,7 @@ struct FrameStats {
     int quads = 0, drawCalls = 0;
     /// Pictures and glyphs that went into textures in this frame.
     int rasterised = 0;
-    /// Those that the frame showed with a stand-in, or left out, as they were not ready in time.
+    /// Those that the frame left out, or showed with a coarser stand-in, as they were not ready in time.
     int late = 0;
     long textureBytes = 0;
     /// Making the draw list, with the wait for new pictures; and that together with the graphics library's share.

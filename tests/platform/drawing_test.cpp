@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <thread>
+
 #include "engine/core/screen.h"
 #include "engine/render/canvas.h"
 #include "engine/render/graphic.h"
@@ -63,7 +65,8 @@ TEST_F(ArtTest, AMissingOrUnsoundPictureIsAFault) {
     EXPECT_FALSE(FindPicture("nothing"));
     EXPECT_EQ(TakeFaults().size(), 1u);
     for (const char* svg : {"", "<html>", "<svg>", R"(<svg viewBox="0 0 9">)", R"(<svg viewBox="0 0 9 9)",
-                            R"(<svg viewBox="0 0 9 9" data-slice="5 0 5 0">)"}) {
+                            R"(<svg viewBox="0 0 9 9" data-slice="5 0 5 0">)",
+                            R"(<svg viewBox="0 0 9 9" data-soft="0">)", R"(<svg viewBox="0 0 9 9" data-soft="big">)"}) {
         EXPECT_ANY_THROW(ParsePicture("bad", svg)) << svg;
     }
 }
@@ -190,6 +193,39 @@ TEST_F(DrawingTest, AGrowingPictureIsRasterisedOnceAndAgainOnlyAtRest) {
     EXPECT_EQ(rasterisedIn(20, [&] { flag.scale = Vec2{0.25f}; }), 1);
 }
 
+TEST_F(DrawingTest, AShrunkPictureShowsItsFinerStepWhileItsOwnIsMade) {
+    // Slow enough to make that no frame could wait for it.
+    std::string dots;
+    for (int i = 0; i < 4000; ++i)
+        dots += fmt::format(R"(<circle cx="{}" cy="{}" r="9" fill="#F00"/>)", i % 400, i / 10);
+    Node& flag = Show(*canvas, Write("dots", R"(viewBox="0 0 400 400")", dots), {400, 400});
+    renderer.Draw(platform::Drawing::Live);
+    flag.scale = Vec2{0.6f};
+    int rasterised = 0;
+    for (int frame = 0; rasterised == 0; ++frame) {
+        ASSERT_LT(frame, 10'000) << "its own step was never made";
+        Step();
+        const auto stats = renderer.Draw(platform::Drawing::Live);
+        ASSERT_EQ(stats.late, 0) << frame;
+        rasterised += stats.rasterised;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+TEST_F(DrawingTest, ASoftPictureIsMagnifiedFromAFewPixels) {
+    // Red on the left and blue on the right, which a picture of eight pixels blurs over the 200 that it covers.
+    const std::string halves = R"(<path d="M0 0H20V40H0Z" fill="#F00"/><path d="M20 0H40V40H20Z" fill="#00F"/>)";
+    Node& soft = Show(*canvas, Write("soft", R"(viewBox="0 0 40 40" data-soft="8")", halves), {400, 400});
+    renderer.Draw();
+    EXPECT_EQ(At(-60, 0), kRed);
+    EXPECT_GT(At(-8, 0).b, 0.05f);
+
+    soft.Destroy();
+    Show(*canvas, Write("hard", R"(viewBox="0 0 40 40")", halves), {400, 400});
+    renderer.Draw();
+    EXPECT_EQ(At(-8, 0), kRed);
+}
+
 TEST_F(DrawingTest, WhatLiesBesideTheScreenIsReadyBeforeItSlidesIn) {
     Node& flag = Show(*canvas, Flag(), {40, 40});
     flag.position.x = kCanvasSize.x;
@@ -219,6 +255,14 @@ TEST_F(DrawingTest, AHiddenPopupIsReadyWithItsHiddenPartsBeforeItOpens) {
     int frames = 0;
     while (drawLive().rasterised == 0) ASSERT_LT(++frames, 10'000) << "it was never made";
 
+    // What is put in while it waits is made once the mark is refreshed.
+    Node& added =
+        Show(popup, Write("green", R"(viewBox="0 0 40 40")", R"(<path d="M0 0H40V40H0Z" fill="#0F0"/>)"), {40, 40});
+    added.position.x = 100;
+    popup.Require<ShownLater>().Refresh();
+    frames = 0;
+    while (drawLive().rasterised == 0) ASSERT_LT(++frames, 10'000) << "it was never made";
+
     popup.SetActive(true);
     popup.Require<Canvas>().SetEnabled(true);
     part.SetActive(true);
@@ -226,6 +270,7 @@ TEST_F(DrawingTest, AHiddenPopupIsReadyWithItsHiddenPartsBeforeItOpens) {
     EXPECT_EQ(opened.rasterised, 0);
     EXPECT_EQ(opened.late, 0);
     EXPECT_EQ(At(0, -5), Color::Hex(0xFF0000));
+    EXPECT_EQ(At(50, 0), Color::Hex(0x00FF00));
 }
 
 TEST_F(DrawingTest, FullPagesAreEmptiedAndUsedAgain) {

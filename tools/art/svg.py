@@ -88,8 +88,9 @@ def gradient(name, stops, line=None, disc=None):
     return f'<defs><{tag} id="{name}" gradientUnits="userSpaceOnUse"{_attributes(dict(zip(keys, place)))}>{body}</{tag}></defs>'
 
 
-def save(name, box, *shapes, slices=None):
-    """Writes assets/art/NAME.svg. `box` is (width, height) or (x, y, width, height)."""
+def save(name, box, *shapes, slices=None, soft=None):
+    """Writes assets/art/NAME.svg. `box` is (width, height) or (x, y, width, height). A `soft` picture has no edges, and
+    is drawn from at most that many pixels across, however large it appears."""
     x, y, width, height = box if len(box) == 4 else (0, 0, *box)
     root = {
         "xmlns": "http://www.w3.org/2000/svg",
@@ -97,6 +98,7 @@ def save(name, box, *shapes, slices=None):
         "height": height,
         "viewBox": " ".join(map(number, (x, y, width, height))),
         "data_slice": slices and " ".join(map(number, slices)),
+        "data_soft": soft and number(soft),
         "stroke_linejoin": "round",
         "stroke_linecap": "round",
     }

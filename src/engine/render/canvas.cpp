@@ -14,8 +14,13 @@ struct ScreenCanvases {
 }  // namespace
 
 ShownLater::ShownLater() {
+    RunState<detail::ShownLaterMarks>().all.emplace_back(*this);
+    Refresh();
+}
+
+void ShownLater::Refresh() {
     auto& marks = RunState<detail::ShownLaterMarks>();
-    marks.all.emplace_back(*this);
+    marks.fresh.emplace_back(*this);
     ++marks.made;
 }
 

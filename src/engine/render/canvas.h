@@ -58,6 +58,9 @@ public:
 class ShownLater final : public Component {
 public:
     ShownLater();
+
+    /// Has what it holds made ahead again, after it has changed while hidden.
+    void Refresh();
 };
 
 /// Takes the colour out of everything below it.
@@ -72,7 +75,7 @@ namespace detail {
 void FitScreenCanvases();
 
 struct ShownLaterMarks {
-    std::vector<Ref<ShownLater>> all;
+    std::vector<Ref<ShownLater>> all, fresh;
     /// How many there have ever been, which tells when there are new ones.
     std::uint64_t made = 0;
 };

@@ -19,12 +19,15 @@ class Painter {
 public:
     Painter(Atlas& atlas, DrawList& list) : atlas_(atlas), list_(list) {}
 
-    enum class Reach { Screen, BeyondScreen, ShownLater };
+    enum class Reach { Screen, BeyondScreen, ShownLater, ShownLaterChanged };
 
     /// Fills the list with the running engine's frame. Reaching beyond the screen, nothing is clipped: that makes no
     /// picture to show, but tells the atlas what a swipe would bring into view. Reaching what is shown later, it
-    /// tells the atlas what the hidden popups hold, however faint.
+    /// tells the atlas what the hidden popups hold, however faint; or only those that are new or have changed.
     void PaintFrame(Reach reach = Reach::Screen);
+
+    /// Whether this frame only tells the atlas what is to come, so that what draws nothing yet may show what it will.
+    bool IsLookingAhead() const { return reach_ != Reach::Screen; }
 
     /// The node's rectangle.
     const Rect& rect() const { return placement_.rect; }

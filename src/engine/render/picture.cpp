@@ -155,8 +155,14 @@ Picture ParsePicture(std::string name, std::string svg) {
         }
         slices = {left, top, right, bottom};
     }
+    float softPixels = 0;
+    if (root.Attribute("data-soft")) {
+        const auto pixels = root.Numbers<1>("data-soft");
+        if (!pixels || !((*pixels)[0] >= 1)) throw std::runtime_error("its data-soft is not a number of pixels");
+        softPixels = (*pixels)[0];
+    }
     const std::size_t hash = std::hash<std::string>{}(svg);
-    return {std::move(name), std::move(svg), {{x, -y - height}, {x + width, -y}}, slices, hash};
+    return {std::move(name), std::move(svg), {{x, -y - height}, {x + width, -y}}, slices, softPixels, hash};
 }
 
 std::string FramedSvg(const Picture& picture, const Rect& part, int width, int height) {

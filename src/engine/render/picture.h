@@ -21,6 +21,8 @@ struct Picture {
     Rect box;
     /// The borders of a nine-slice picture; all zero otherwise.
     Insets slices;
+    /// For a picture without edges, such as a glow: the most pixels across that it is rasterised with. Zero for any.
+    float softPixels = 0;
     /// Equal for pictures with the same content, so that they share their pixels.
     std::size_t hash = 0;
 

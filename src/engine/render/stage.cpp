@@ -142,11 +142,13 @@ void Stage::CollectGraphics(std::vector<Placed<Graphic>>& graphics) {
     gatherer.Sort();
 }
 
-void Stage::CollectShownLater(std::vector<Placed<Graphic>>& graphics) {
+void Stage::CollectShownLater(std::vector<Placed<Graphic>>& graphics, bool all) {
     graphics.clear();
-    auto& marks = RunState<detail::ShownLaterMarks>().all;
-    std::erase_if(marks, [](const Ref<ShownLater>& mark) { return !mark || mark->IsRemoved(); });
-    for (const auto& mark : marks) {
+    auto& marks = RunState<detail::ShownLaterMarks>();
+    const auto gone = [](const Ref<ShownLater>& mark) { return !mark || mark->IsRemoved(); };
+    std::erase_if(marks.all, gone);
+    std::erase_if(marks.fresh, gone);
+    for (const auto& mark : all ? marks.all : marks.fresh) {
         const Node& node = mark->node();
         Placement above{.clip = kUnclipped};
         if (const Node* parent = node.parent()) {
@@ -155,6 +157,7 @@ void Stage::CollectShownLater(std::vector<Placed<Graphic>>& graphics) {
         }
         GatherHidden(node, above, graphics);
     }
+    marks.fresh.clear();
 }
 
 std::uint64_t Stage::ShownLaterMade() {

@@ -38,9 +38,9 @@ namespace Stage {
 /// The running graphics that are not faded out by a canvas group. Fills `graphics`, to reuse its storage.
 void CollectGraphics(std::vector<Placed<Graphic>>& graphics);
 /// The graphics of what is marked ShownLater, with all below it, active or not, as far as they are enabled. They are
-/// neither clipped nor faded nor sorted.
-void CollectShownLater(std::vector<Placed<Graphic>>& graphics);
-/// Changes whenever something more is marked ShownLater.
+/// neither clipped nor faded nor sorted. Unless `all`, only those marked or refreshed since the last time.
+void CollectShownLater(std::vector<Placed<Graphic>>& graphics, bool all);
+/// Changes whenever something more is marked ShownLater, or a mark is refreshed.
 std::uint64_t ShownLaterMade();
 /// The running TouchTargets and the graphics that block touches, less those that a canvas group lets touches through.
 std::vector<Placed<Component>> CollectTouchables();

@@ -61,6 +61,12 @@ void Particles::LateFrame() {
 void Particles::Draw(Painter& painter) const {
     if (!picture_) return;
     const float pictureSize = std::max(picture_->size().x, picture_->size().y);
+    if (particles_.empty() && painter.IsLookingAhead()) {
+        // So that the first burst finds its picture made.
+        Affine place = Affine::Of(Vec2{0}, 0, Vec2{style.size.max / pictureSize});
+        place.origin = place * -picture_->box.centre();
+        painter.Draw(*picture_, place, style.startColor * color, grey);
+    }
     for (const Particle& particle : particles_) {
         const float t = particle.age / particle.life;
         const float scale = particle.size * Lerp(1.f, style.endScale, t) / pictureSize;

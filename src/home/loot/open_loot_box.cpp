@@ -3,6 +3,7 @@
 #include "app/pooling/pool_controller.h"
 #include "data/modules/data_solider.h"
 #include "data/rewards/loot_pack.h"
+#include "engine/render/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "engine/world/skeleton.h"
@@ -51,6 +52,7 @@ void OpenLootBox::Init(const LootPack* pack, std::vector<ItemsInGame> roll, Owed
         resultData_.push_back({item, isNew});
     }
 
+    DealCards();
     isShowResult_ = false;
     txtTitle->SetText(Localization::Get(pack->tittle.empty() ? "lb_loot_common" : pack->tittle));
     skeletonGraphic->SetSkin(NameOf(std::min(lootType_, Constant::LootType::Myth)));
@@ -85,14 +87,16 @@ void OpenLootBox::OnClickOpenLoot() {
 
     for (const auto& card : rewardLootItems_) card->node().SetActive(false);
     StopAllRoutines();
-    StartRoutine(rewardLootItems_.size() < resultData_.size() ? Reveal() : ShowResult());
+    StartRoutine(revealed_ < std::ssize(resultData_) ? Reveal() : ShowResult());
 }
 
 Routine OpenLootBox::Reveal() {
     btOpenLoot->interactable = false;
     skeletonGraphic->Play("tap");
-    const Prize prize = resultData_[rewardLootItems_.size()];
-    SpawnCard();
+    const Prize prize = resultData_[revealed_];
+    currentItem_ = rewardLootItems_[revealed_++];
+    currentItem_->node().SetActive(true);
+    currentItem_->OnAppear();
     ShowProgress();
     Sounds().PlaySound(prize.isNew            ? Constant::new_soldier
                        : prize.item.isSoldier ? Constant::openloot_soldier
@@ -105,22 +109,30 @@ Routine OpenLootBox::Reveal() {
     currentItem_ = nullptr;
 }
 
-void OpenLootBox::SpawnCard() {
-    const Prize& prize = resultData_[rewardLootItems_.size()];
-    currentItem_ = PoolController::Instance().SpawnObject(rewardLootItem, tfRewards.get())->Require<RewardLootItem>();
-    currentItem_->Init(prize.item, prize.isNew);
-    rewardLootItems_.push_back(currentItem_);
+void OpenLootBox::DealCards() {
+    for (const auto& card : std::exchange(rewardLootItems_, {})) {
+        if (card) PoolController::Instance().DespawnObject(card->node());
+    }
+    revealed_ = 0;
+    currentItem_ = nullptr;
+    for (const Prize& prize : resultData_) {
+        Node& node = *PoolController::Instance().SpawnObject(rewardLootItem, tfRewards.get());
+        auto& card = rewardLootItems_.emplace_back(node.Require<RewardLootItem>());
+        card->Init(prize.item, prize.isNew);
+        node.SetActive(false);
+    }
+    if (auto* hidden = node().Get<ShownLater>()) hidden->Refresh();
 }
 
 void OpenLootBox::ShowProgress() {
-    txtProcess->SetText(fmt::format("{}/{}", rewardLootItems_.size(), resultData_.size()));
+    txtProcess->SetText(fmt::format("{}/{}", revealed_, resultData_.size()));
 }
 
 Routine OpenLootBox::ShowResult() {
     isShowResult_ = true;
     btOpenLoot->interactable = false;
     skeletonGraphic->Play("tap");
-    while (rewardLootItems_.size() < resultData_.size()) SpawnCard();
+    revealed_ = static_cast<int>(resultData_.size());
     for (const auto& card : rewardLootItems_) {
         card->node().SetActive(true);
         card->node().scale = Vec2{kSummaryCardScale};
@@ -151,6 +163,7 @@ void OpenLootBox::OnDespawned() {
     for (const auto& card : std::exchange(rewardLootItems_, {})) {
         if (card) PoolController::Instance().DespawnObject(card->node());
     }
+    revealed_ = 0;
     currentItem_ = nullptr;
     owed_.Grant();
 }

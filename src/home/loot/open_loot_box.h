@@ -49,13 +49,15 @@ private:
     Routine Intro();
     Routine Reveal();
     Routine ShowResult();
-    void SpawnCard();
+    void DealCards();
     void ShowProgress();
 
     Constant::LootType lootType_ = Constant::LootType::Common;
     std::vector<Prize> resultData_;
     OwedReward owed_;
+    /// One for each prize, dealt face down when the roll is known, so that their pictures are ready when they turn.
     std::vector<Ref<RewardLootItem>> rewardLootItems_;
+    int revealed_ = 0;
     /// The newest card, until its reveal has ended.
     Ref<RewardLootItem> currentItem_;
     bool isShowResult_ = false;

@@ -19,7 +19,9 @@ void RewardLootItem::Init(const ItemsInGame& item, bool isNew) {
         txtTittle->SetText(Localization::Get("lb_gold"));
         txtAmountGold->SetText(fmt::format("x{}", item.amount));
     }
-    OnAppear();
+    KillTweens(*recttContent);
+    recttContent->scale = Vec2{1};
+    recttContent->position = Vec2{0};
 }
 
 void RewardLootItem::ShowSoldier(const ItemsInGame& item, bool isNew) {

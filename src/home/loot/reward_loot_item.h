@@ -16,8 +16,10 @@ public:
     Ref<Skeleton> animSoldier;
     Ref<Image> imgBoxSoldier;
 
-    /// `isNew` says whether the soldier was locked when the pack was rolled.
+    /// `isNew` says whether the soldier was locked when the pack was rolled. The card stands at its full size until it
+    /// appears.
     void Init(const ItemsInGame& item, bool isNew);
+    /// Flies the card in from below.
     void OnAppear();
 
 private:

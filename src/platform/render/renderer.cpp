@@ -102,7 +102,8 @@ void Renderer::Paint(Drawing drawing) {
         // And the popups, which the scene may go on building while it waits for the player.
         const std::uint64_t shownLaterMade = Stage::ShownLaterMade();
         if (framesLaidOut == kFramesToLayOut || shownLaterMade != shownLaterMade_) {
-            painter_.PaintFrame(Painter::Reach::ShownLater);
+            painter_.PaintFrame(framesLaidOut == kFramesToLayOut ? Painter::Reach::ShownLater
+                                                                 : Painter::Reach::ShownLaterChanged);
         }
         shownLaterMade_ = shownLaterMade;
         atlas_.lookingAhead = false;

@@ -20,6 +20,8 @@ constexpr int kSettleFrames = 8;
 /// A picture that wants a step that is not there has come to rest when it has wanted it for so many frames. That is
 /// longer than a popup's bounce goes past its full size, so that the bounce makes do with the step for its full size.
 constexpr int kRestFrames = 14;
+/// A step that is there and at most this much finer shows a picture well while its own is made at leisure.
+constexpr int kFinerStandInSteps = 2;
 constexpr float kLargestEm = 400;
 constexpr unsigned kMostUrgentWorkers = 6;
 /// How long a frame may go on storing what it does not need itself.
@@ -115,6 +117,9 @@ void TextureAtlas::EmptyPages() {
 const AtlasRegion& TextureAtlas::Find(const Picture& picture, float pixelsPerUnit, bool grey) {
     const bool isBackdrop = picture.size().x >= kCanvasSize.x && picture.size().y >= kCanvasSize.y;
     if (isBackdrop && pixelsPerUnit > scale_) pixelsPerUnit = std::max(scale_, pixelsPerUnit / kBackdropSlack);
+    if (picture.softPixels > 0) {
+        pixelsPerUnit = std::min(pixelsPerUnit, picture.softPixels / std::max(picture.size().x, picture.size().y));
+    }
     return Lookup(pictures_[picture.hash + grey], StepFor(pixelsPerUnit), [&](float scale) {
         return [picture, scale, grey](Typeface&) { return RasterisePicture(picture, scale, grey); };
     });
@@ -152,12 +157,16 @@ const AtlasRegion& TextureAtlas::Lookup(Steps& steps, int wanted, const MakeTask
         step.raster = std::make_unique<Raster>(
             std::make_shared<RasterJob>(RasterJob::Task(makeTask(scale_ * std::exp2(static_cast<float>(chosen) / 2)))));
         ordered_.push_back(&step);
-        if (lookingAhead) leisurelyWorker_.Add(step.raster->job);
     }
     Raster& raster = *step.raster;
     raster.lastUsed = frame_;
     if (!raster.job) return raster.stored.region;
-    if (lookingAhead) return StandIn(steps, chosen);
+    // What has come to rest a little under a step that is there, such as a card that has shrunk, is only sharpened.
+    const AtlasRegion* finer = raster.urgent ? nullptr : FinerStandIn(steps, chosen);
+    if (lookingAhead || finer) {
+        if (!std::exchange(raster.leisurely, true)) leisurelyWorker_.Add(raster.job);
+        return finer ? *finer : StandIn(steps, chosen);
+    }
     if (!std::exchange(raster.urgent, true)) urgentWorkers_.Add(raster.job);
     ++late_;
     return StandIn(steps, chosen);
@@ -189,6 +198,16 @@ const AtlasRegion& TextureAtlas::StandIn(Steps& steps, int wanted) const {
         }
     }
     return kBlank;
+}
+
+const AtlasRegion* TextureAtlas::FinerStandIn(Steps& steps, int wanted) const {
+    for (int step = wanted + 1; step <= std::min(wanted + kFinerStandInSteps, kHighestStep); ++step) {
+        if (!steps[step - kLowestStep].IsThere()) continue;
+        Raster& raster = *steps[step - kLowestStep].raster;
+        raster.lastUsed = frame_;
+        return &raster.stored.region;
+    }
+    return nullptr;
 }
 
 void TextureAtlas::Store(Step& step) {

@@ -48,7 +48,8 @@ private:
     /// One picture or glyph at one step. It holds a job until that has been collected, and the result from then on.
     struct Raster {
         std::shared_ptr<RasterJob> job;
-        bool urgent = false;
+        /// Which workers have been given the job.
+        bool urgent = false, leisurely = false;
         TextureStore::Stored stored;
         int lastUsed = 0;
     };
@@ -68,6 +69,7 @@ private:
     const engine::AtlasRegion& Lookup(Steps& steps, int wanted, const MakeTask& makeTask);
     int ChooseStep(Steps& steps, int wanted) const;
     const engine::AtlasRegion& StandIn(Steps& steps, int wanted) const;
+    const engine::AtlasRegion* FinerStandIn(Steps& steps, int wanted) const;
     void Store(Step& step);
     int PageBudget() const;
     void Clear();

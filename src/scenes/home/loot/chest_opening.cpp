@@ -18,6 +18,7 @@ constexpr Vec2 kCardSize{340, 400};
 constexpr Vec2 kSummaryPitch{252, 292};
 constexpr Vec2 kSummaryRoom{1020, 1170};
 constexpr float kRevealScale = 1.65f, kRevealY = 290, kSummaryY = 150;
+constexpr float kNewSoldierSpotlight = 1.5f;
 constexpr float kChestScale = 1.5f, kChestY = -610, kRestingChestScale = 0.7f, kRestingChestY = -670;
 
 /// By kind of pack.
@@ -41,7 +42,7 @@ public:
             case Moment::NewSoldier:
                 confetti->Play();
                 Flash(0.85f);
-                return Spotlight(1.5f);
+                return Spotlight(kNewSoldierSpotlight);
             case Moment::Item: return Spotlight(1);
             case Moment::Summary: return SpreadCards();
         }
@@ -126,6 +127,7 @@ void BuildCard(Node& root) {
 
 void BuildChest(Node& parent, OpeningShow& show) {
     Node& stand = kit::Group(parent, "Stand", {0, kChestY});
+    stand.scale = Vec2{kChestScale};
     show.stand = stand;
     show.lights.push_back(kit::Glow(stand, {0, 130, 720, 720}, kWhite.WithAlpha(0.8f)));
     kit::Picture(stand, "Pedestal", {0, -36, 525, 200}, "home/pedestal");
@@ -143,6 +145,7 @@ void BuildChest(Node& parent, OpeningShow& show) {
 
 void BuildOpenLootBox(Node& root) {
     root.Stretch();
+    root.Add<ShownLater>();
     auto& popup = root.Add<OpenLootBox>();
     auto& show = root.Add<OpeningShow>();
     show.popup = popup;
@@ -154,7 +157,9 @@ void BuildOpenLootBox(Node& root) {
     show.lights.push_back(kit::Glow(root, {0, 0, 2200, 2200}, kWhite.WithAlpha(0.3f)));
     Node& content = kit::Group(root, "content");
     popup.content = content;
+    // Everything starts as it looks when a soldier comes out, which is how it is made ahead.
     Node& halo = kit::Group(content, "Halo", {0, kRevealY});
+    halo.scale = Vec2{kNewSoldierSpotlight};
     show.halo = halo;
     show.lights.push_back(kit::Rays(halo, {0, 0, 1300, 1300}, kWhite).Require<Image>());
     show.lights.push_back(kit::Glow(halo, {0, 0, 1000, 1000}, kWhite));
@@ -164,6 +169,7 @@ void BuildOpenLootBox(Node& root) {
     show.stars->style.burst = 24;
     show.stars->style.speed = {700, 1300};
     popup.tfRewards = kit::Group(content, "tfRewards", {0, kRevealY});
+    popup.tfRewards->scale = Vec2{kRevealScale};
     show.confetti = kit::Emitter(content, "Confetti", {0, 300}, kit::Burst::Confetti());
     show.confetti->style.area.x = 700;
     popup.txtTitle = kit::Ribbon(content, "txtTitle", {0, 846, 760, 140}, {}, "ui/ribbon-gold");
