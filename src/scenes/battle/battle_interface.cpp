@@ -98,9 +98,6 @@ Noti& BuildWaveBanner(Node& canvas) {
 
 void BuildTopRow(Node& canvas, ScreenInGame& hud) {
     hud.btnPause = kit::IconButton(canvas, "btnPause", {88, -88, Anchor::TopLeft}, Tone::Blue, "icons/pause");
-    hud.tutorialScrObj = kit::Panel(canvas, "tutorialScrObj", {150, -82, 250, 68, Anchor::TopLeft}, kit::Surface::Pill);
-    kit::Label(hud.tutorialScrObj, "label", kit::Fill(20, 0, 20, 0), Text::Caption, "lb_training").color =
-        kit::Palette::Gold;
 
     Node& wave = kit::Panel(canvas, "Wave", {0, -82, 380, 88, Anchor::Top}, kit::Surface::Pill);
     hud.tmpWave = kit::Label(wave, "tmpWave", kit::Fill(28, 0, 28, 0), Text::Number);
@@ -184,6 +181,11 @@ void BuildBattleInterface(Node& root, GameManager& gameManager) {
     auto& hud = canvas.Add<ScreenInGame>();
     gui.screenInGame = hud;
     BuildTopRow(canvas, hud);
+    // Over the shade that the lessons lay on the rest of the screen, which would leave it hard to read.
+    Node& badge = AddScreenCanvas(interface, "TrainingBadge", kit::Order::TutorialTarget);
+    Node& ribbon = kit::Picture(badge, "tutorialScrObj", {170, -84, 310, 92, Anchor::TopLeft}, "ui/ribbon-gold").node();
+    kit::Label(ribbon, "label", kit::Fill(44, 12, 44, 26), Text::Caption, "lb_training").fontSize = 36;
+    hud.tutorialScrObj = ribbon;
     Node& sellArea = BuildSellArea(BuildTray(canvas, hud), hud);
     BuildWalkway(canvas, hud);
 

@@ -23,6 +23,35 @@ public:
     }
 };
 
+/// Stacks its rows evenly, no further apart than a 9:16 screen sets them, so that a taller screen does not scatter
+/// them over its whole height. The heading above them comes down by half of what is left, to keep the two together
+/// in the middle of the sheet.
+class EvenRows final : public Component {
+public:
+    static constexpr float kMostPitch = 108;
+    std::vector<Ref<Node>> heading;
+
+    void LateFrame() override {
+        std::vector<Node*> rows;
+        for (const auto& child : node().children()) {
+            if (child->IsActiveSelf()) rows.push_back(child.get());
+        }
+        if (rows.empty()) return;
+        const float count = static_cast<float>(rows.size()), height = node().LocalRect().size().y;
+        const float pitch = std::min(kMostPitch, height / count), spare = (height - pitch * count) / 2;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            rows[i]->position.y = height / 2 - spare - (static_cast<float>(i) + 0.5f) * pitch;
+        }
+        if (headingTops_.size() != heading.size()) {
+            for (const auto& part : heading) headingTops_.push_back(part->position.y);
+        }
+        for (std::size_t i = 0; i < heading.size(); ++i) heading[i]->position.y = headingTops_[i] - spare;
+    }
+
+private:
+    std::vector<float> headingTops_;
+};
+
 ParticleStyle RisingArrows() {
     return {.picture = "icons/arrow-up",
             .burst = 10,
@@ -58,17 +87,13 @@ void BuildStats(Node& sheet, SoldierDetails& details) {
     details.tmpClass =
         kit::Label(sheet, "tmpClass", {310, -78, 330, 70, Anchor::TopLeft}, kit::Text::Heading, {}, Anchor::Left);
 
-    // Each row keeps its height in the middle of a quarter of the sheet, which a tall screen spaces out.
     Node& rows = kit::Group(sheet, "stats", kit::Fill(0, 136, 0, 40));
-    const auto row = [](int number) {
-        kit::Box box{0, 0, 456, 72};
-        box.anchorMin.y = box.anchorMax.y = 1 - (static_cast<float>(number) + 0.5f) / 4;
-        return box;
-    };
-    details.tmpAtk = BuildStatRow(rows, "tmpAtk", row(0), "icons/attack", "lb_stat_attack");
-    details.tmpHp = BuildStatRow(rows, "tmpHp", row(1), "icons/health", "lb_stat_health");
-    details.tmpCdr = BuildStatRow(rows, "tmpCdr", row(2), "icons/cooldown", "lb_stat_cooldown");
-    details.tmpCost = BuildStatRow(rows, "tmpCost", row(3), "icons/food", "lb_stat_food");
+    rows.Add<EvenRows>().heading = {details.imgClassIcon->node(), details.tmpClass->node()};
+    const kit::Box row{0, 0, 456, 72};
+    details.tmpAtk = BuildStatRow(rows, "tmpAtk", row, "icons/attack", "lb_stat_attack");
+    details.tmpHp = BuildStatRow(rows, "tmpHp", row, "icons/health", "lb_stat_health");
+    details.tmpCdr = BuildStatRow(rows, "tmpCdr", row, "icons/cooldown", "lb_stat_cooldown");
+    details.tmpCost = BuildStatRow(rows, "tmpCost", row, "icons/food", "lb_stat_food");
 }
 
 SkillItem& BuildSkillItem(Node& parent, const kit::Box& box, int level) {
