@@ -105,17 +105,25 @@ bool DataManager::ReadRecord(std::string_view key, BaseDataSave& into) {
 }
 
 void DataManager::SaveData(std::string_view key, BaseDataSave& dataSave) {
-    Guarded(fmt::format("Saving {}", key), [&] { WriteRecordJson(key, RecordMapper::Write(dataSave)); });
+    try {
+        WriteRecordJson(key, RecordMapper::Write(dataSave));
+    } catch (const std::exception& error) {
+        ReportFault(fmt::format("Saving {}: {}", key, error.what()));
+        ++failures_;
+        if (!std::exchange(saveFailing_, true)) Guarded("Telling of a failed save", [this] { saveFailed(); });
+    }
 }
 
 void DataManager::SaveDataAll() {
     Guarded("Before saving", [this] { beforeSave(); });
+    const int failuresBefore = failures_;
     for (const auto& module : listData) {
         // A module that never got to load holds an empty record, which must not replace the player's.
         if (!FindData(module->GetName())) continue;
         module->SetDataChange(false);
         module->SaveData();
     }
+    if (failures_ == failuresBefore) saveFailing_ = false;
 }
 
 void DataManager::SaveOncePerTrip(bool leaving) {

@@ -27,6 +27,9 @@ public:
     bool isLoaded = false;
     /// Raised before every SaveDataAll, so that rewards still in flight can be credited first.
     Signal<> beforeSave;
+    /// Raised when a record cannot be written, once until a SaveDataAll writes them all again. The file that was there
+    /// is left whole.
+    Signal<> saveFailed;
 
     /// Null until the module has loaded; Data<T>() is the short way for those who count on it.
     template <class T>
@@ -90,6 +93,9 @@ private:
 
     std::vector<Ref<BaseData>> dicData_;
     bool isCalling_ = false;
+    bool saveFailing_ = false;
+    /// Counts the records that could not be written.
+    int failures_ = 0;
 };
 
 }  // namespace game
