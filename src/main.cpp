@@ -43,6 +43,8 @@ void Play(const Options& options) {
 
 int Fail(const std::exception& error, int status) {
     std::fprintf(stderr, "tarnvoss: %s\n", error.what());
+    // A mistyped option is for whoever typed it; the rest may befall a player who started the game from a desktop.
+    if (status != kBadOption) platform::ShowFailure(std::string("Tarnvoss cannot start: ") + error.what() + ".");
     return status;
 }
 

@@ -7,6 +7,8 @@
 #include "services/analytics_controller.h"
 #include "services/store/iap_controller.h"
 #include "sound/sound_controller.h"
+#include "ui/localization/localization.h"
+#include "ui/popups/ui_notify.h"
 #include "ui/popups/waiting_box.h"
 
 namespace game {
@@ -19,6 +21,9 @@ void GameController::Initiate() {
     iapController = node().Add<IapController>();
     adsController = node().Add<AdsController>();
     analyticsController = node().Add<AnalyticsController>();
+    if (auto* data = DataManager::Existing()) {
+        data->saveFailed.Add(*this, [] { UINotify::Instance().ShowNoti(Localization::Get("lb_save_failed")); });
+    }
 }
 
 WaitingBox& GameController::Waiting() {

@@ -52,4 +52,8 @@ void OwedReward::GrantAll() {
     while (!grants.empty()) Guarded("Granting a reward", grants.extract(grants.begin()).mapped());
 }
 
+bool OwedReward::AnyOwed() {
+    return !RunState<Debts>().grants.empty();
+}
+
 }  // namespace game

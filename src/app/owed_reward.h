@@ -26,6 +26,8 @@ public:
 
     /// Oldest first, until nothing is owed.
     static void GrantAll();
+    /// Whether any reward is still owed, in this scene or one before it.
+    static bool AnyOwed();
 
 private:
     std::uint64_t id_ = 0;

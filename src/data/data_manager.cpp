@@ -1,6 +1,9 @@
 #include "data/data_manager.h"
 
+#include <algorithm>
+
 #include "app/library/exception_log.h"
+#include "app/owed_reward.h"
 #include "app/settings.h"
 #include "data/modules/data_building.h"
 #include "data/modules/data_currency.h"
@@ -58,6 +61,13 @@ void DataManager::OnInit() {
         module->LoadData();
         dicData_.push_back(module);
     }
+    // What loading itself mends is written with the first change or the first trip to the background.
+    for (const auto& module : dicData_) module->SetDataChange(false);
+}
+
+void DataManager::LateFrame() {
+    if (OwedReward::AnyOwed()) return;
+    if (std::ranges::any_of(dicData_, [](const auto& module) { return module->IsDataChange(); })) SaveDataAll();
 }
 
 Routine DataManager::LoadAllData() {
@@ -95,15 +105,25 @@ bool DataManager::ReadRecord(std::string_view key, BaseDataSave& into) {
 }
 
 void DataManager::SaveData(std::string_view key, BaseDataSave& dataSave) {
-    Guarded(fmt::format("Saving {}", key), [&] { WriteRecordJson(key, RecordMapper::Write(dataSave)); });
+    try {
+        WriteRecordJson(key, RecordMapper::Write(dataSave));
+    } catch (const std::exception& error) {
+        ReportFault(fmt::format("Saving {}: {}", key, error.what()));
+        ++failures_;
+        if (!std::exchange(saveFailing_, true)) Guarded("Telling of a failed save", [this] { saveFailed(); });
+    }
 }
 
 void DataManager::SaveDataAll() {
     Guarded("Before saving", [this] { beforeSave(); });
+    const int failuresBefore = failures_;
     for (const auto& module : listData) {
         // A module that never got to load holds an empty record, which must not replace the player's.
-        if (FindData(module->GetName())) module->SaveData();
+        if (!FindData(module->GetName())) continue;
+        module->SetDataChange(false);
+        module->SaveData();
     }
+    if (failures_ == failuresBefore) saveFailing_ = false;
 }
 
 void DataManager::SaveOncePerTrip(bool leaving) {

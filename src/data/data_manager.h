@@ -15,7 +15,9 @@ namespace game {
 struct EnemyConfigData;
 
 /// Owns the saved state. It loads every module when it wakes, and saves them all when the app goes to the background
-/// or quits. The event bus must be up before it.
+/// or quits. It also saves them at the end of a frame in which a module was marked changed, so that what the player was
+/// given or paid for outlasts a kill a moment later; but not while a reward is still owed, because that save would hold
+/// the price without the reward. The event bus must be up before it.
 class DataManager final : public Singleton<DataManager> {
 public:
     static constexpr std::string_view BASE_DATA_IDENTIFIER = "Kestrune/{0}";
@@ -25,6 +27,9 @@ public:
     bool isLoaded = false;
     /// Raised before every SaveDataAll, so that rewards still in flight can be credited first.
     Signal<> beforeSave;
+    /// Raised when a record cannot be written, once until a SaveDataAll writes them all again. The file that was there
+    /// is left whole.
+    Signal<> saveFailed;
 
     /// Null until the module has loaded; Data<T>() is the short way for those who count on it.
     template <class T>
@@ -78,6 +83,7 @@ public:
     static void SetCountShowVideoGemMine(int count);
 
     void OnInit() override;
+    void LateFrame() override;
     void AppPaused(bool paused) override { SaveOncePerTrip(paused); }
     void AppFocused(bool focused) override { SaveOncePerTrip(!focused); }
     void AppQuitting() override { SaveDataAll(); }
@@ -87,6 +93,9 @@ private:
 
     std::vector<Ref<BaseData>> dicData_;
     bool isCalling_ = false;
+    bool saveFailing_ = false;
+    /// Counts the records that could not be written.
+    int failures_ = 0;
 };
 
 }  // namespace game

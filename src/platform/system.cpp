@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/storage/files.h"
@@ -18,6 +19,18 @@ constexpr int kLeastSide = 16, kLargestSide = 8192;
 bool HoldsAssets(const fs::path& folder) {
     std::error_code ignored;
     return fs::is_directory(folder / "art", ignored);
+}
+
+bool HasDisplay() {
+#if defined(__linux__) || defined(__FreeBSD__)
+    const auto isSet = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
 }
 
 }  // namespace
@@ -67,6 +80,11 @@ engine::Vec2 ParseSize(std::string_view text) {
         throw std::runtime_error("\"" + std::string(text) + "\" is not a size such as 540x960");
     }
     return engine::Vec2(width, height);
+}
+
+bool ShowFailure(const std::string& message) {
+    if (!HasDisplay()) return false;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tarnvoss", message.c_str(), nullptr) == 0;
 }
 
 }  // namespace platform

@@ -24,4 +24,8 @@ std::string SystemLanguage();
 /// Reads "540x960".
 engine::Vec2 ParseSize(std::string_view text);
 
+/// Puts a failure before a user who may have started the game from a desktop, and so never sees its standard error: in
+/// a message box that waits for OK. False when there is no display to show it on.
+bool ShowFailure(const std::string& message);
+
 }  // namespace platform

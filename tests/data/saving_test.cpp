@@ -19,6 +19,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/storage/save_store.h"
 #include "support/data_test.h"
+#include "support/play_test.h"
 
 namespace game {
 namespace {
@@ -147,6 +148,33 @@ TEST_F(Saving, AFailureIsReportedWithLoggingOffAndTheOtherRecordsAreStillSaved) 
     DataManager::Instance().SaveDataAll();
     EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("unsettled"), HasSubstr("PLAYER")));
     EXPECT_TRUE(fs::exists(FileOf("SOLIDER_DAILY_SHOP")));
+}
+
+TEST_F(Saving, AFailedWriteLeavesTheOldFileWholeAndIsToldOncePerStreak) {
+    int told = 0;
+    DataManager::Instance().saveFailed.Add(scene(), [&] { ++told; });
+    const std::string inTheWay = FileOf("CURRENCY") + ".tmp";
+    Data<DataCurrency>().AddCurrency(kGold, 5);
+    DataManager::Instance().SaveDataAll();
+    const auto saved = ReadFile(FileOf("CURRENCY"));
+
+    Data<DataCurrency>().AddCurrency(kGold, 7);
+    fs::create_directories(inTheWay);
+    DataManager::Instance().SaveDataAll();
+    DataManager::Instance().SaveDataAll();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(ReadFile(FileOf("CURRENCY")), saved);
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("Saving CURRENCY"), HasSubstr("Saving CURRENCY")));
+
+    // A save that writes every record ends the streak, so that the next failure is told again.
+    fs::remove(inTheWay);
+    DataManager::Instance().SaveDataAll();
+    fs::create_directories(inTheWay);
+    DataManager::Instance().SaveDataAll();
+    EXPECT_EQ(told, 2);
+    TakeFaults();
+    Relaunch();
+    EXPECT_EQ(Data<DataCurrency>().GetCurrency(kGold), 12);
 }
 
 TEST_F(Saving, MissingNullAndExtraMembersLeaveTheDefaults) {
@@ -345,6 +373,35 @@ TEST_F(Modules, LootTakesTheFirstFreeSlotAndAnArrivedPackStillHoldsItsHorse) {
     loot.UpdateTimeRemaining(2, DateTime::Now(), LootStage::Done);
     EXPECT_TRUE(loot.DataSave().CanTransport());
     EXPECT_EQ(loot.DataSave().GetNumberHorseRemain(), 0);
+}
+
+class SaveNotice : public test::PlayTest {
+protected:
+    /// What the commands failed with, or nothing.
+    std::string FailureOf(const std::string& commands) {
+        try {
+            Do(commands);
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+        return {};
+    }
+};
+
+TEST_F(SaveNotice, ThePlayerIsToldInTheGameOnceForEachStreakOfFailedSaves) {
+    Do("start\nenter\nwait 1");
+    const std::string inTheWay = dataDir.path() + "/Kestrune/PLAYER.tmp";
+    fs::create_directories(inTheWay);
+    EXPECT_THAT(FailureOf("background"), HasSubstr("Saving PLAYER"));
+    Do("foreground\nuntil \"could not be saved\" 1\nlegible\nwait 3\nhidden UINotify");
+    EXPECT_THAT(FailureOf("background"), HasSubstr("Saving PLAYER"));
+    Do("foreground\nwait 0.5\nhidden UINotify");
+
+    fs::remove(inTheWay);
+    Do("background\nforeground");
+    fs::create_directories(inTheWay);
+    EXPECT_THAT(FailureOf("background"), HasSubstr("Saving PLAYER"));
+    Do("foreground\nuntil \"could not be saved\" 1");
 }
 
 }  // namespace

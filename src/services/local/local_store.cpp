@@ -3,6 +3,7 @@
 #include "data/rewards/shop_packs.h"
 #include "data/rows.h"
 #include "engine/core/input.h"
+#include "engine/storage/files.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -12,8 +13,43 @@
 namespace game {
 
 namespace {
+
 constexpr std::string_view kOffline = "There is no network";
+
+std::vector<std::string> ReadPending() {
+    std::vector<std::string> ids;
+    try {
+        const std::string text = ReadFile(DataPath(LocalStore::kPendingFile)).value_or("");
+        for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
+            end = std::min(text.find('\n', start), text.size());
+            if (end > start) ids.push_back(text.substr(start, end - start));
+        }
+    } catch (const std::exception& error) {
+        Log::Warning("The store's pending purchases are lost: {}", error.what());
+    }
+    return ids;
 }
+
+void WritePending(const std::vector<std::string>& ids) {
+    std::string text;
+    for (const auto& id : ids) text += id + '\n';
+    try {
+        WriteFileAtomically(DataPath(LocalStore::kPendingFile), text);
+    } catch (const std::exception& error) {
+        Log::Warning("The store cannot keep its pending purchases: {}", error.what());
+    }
+}
+
+/// Strikes off one purchase of the product.
+void StrikeOff(const std::string& id) {
+    auto ids = ReadPending();
+    const auto found = std::ranges::find(ids, id);
+    if (found == ids.end()) return;
+    ids.erase(found);
+    WritePending(ids);
+}
+
+}  // namespace
 
 void TestPurchaseSheet::Show(const StoreProduct& product) {
     const IAPPack* pack = Table<IAPDatabase>().GetItemPack(product.id);
@@ -44,6 +80,7 @@ void LocalStore::Initialize(std::vector<StoreProduct> catalogue, const Object& o
         if (!online) return listener_->OnInitializeFailed(kOffline);
         products_ = catalogue;
         listener_->OnInitialized();
+        DeliverPending();
     });
 }
 
@@ -58,15 +95,35 @@ void LocalStore::Purchase(const std::string& id) {
 
     showing_ = Open<TestPurchaseSheet>(sheet);
     showing_->Show(*product);
-    showing_->onAnswered = {*this, [this, id](bool confirmed) { Later([=, this] { Finish(id, confirmed); }); }};
+    showing_->onAnswered = {*this, [this, id](bool confirmed) {
+                                // From here on the store owes the product, whatever becomes of the app.
+                                if (confirmed) {
+                                    auto ids = ReadPending();
+                                    ids.push_back(id);
+                                    WritePending(ids);
+                                }
+                                Later([=, this] { Finish(id, confirmed); });
+                            }};
 }
 
 void LocalStore::Finish(const std::string& id, bool confirmed) {
     if (showing_) std::exchange(showing_, nullptr)->node().Destroy();
     if (!listenerOwner_) return;
     if (!confirmed) return listener_->OnPurchaseFailed(id, "Cancelled");
-    if (!Outside().network->IsReachable()) return listener_->OnPurchaseFailed(id, kOffline);
+    if (!Outside().network->IsReachable()) {
+        StrikeOff(id);
+        return listener_->OnPurchaseFailed(id, kOffline);
+    }
     listener_->OnPurchaseCompleted(id);
+    StrikeOff(id);
+}
+
+void LocalStore::DeliverPending() {
+    for (const auto& id : ReadPending()) {
+        if (!listenerOwner_) return;
+        if (FindProduct(id)) listener_->OnPurchaseCompleted(id);
+        StrikeOff(id);
+    }
 }
 
 }  // namespace game

@@ -23,9 +23,14 @@ private:
     void Answer(bool confirmed);
 };
 
-/// Sells the catalogue at its own prices, and moves no money.
+/// Sells the catalogue at its own prices, and moves no money. Like a real store, it keeps a confirmed purchase until it
+/// has been delivered: one that the app could not hear of, because it was in the background and was then ended, is
+/// delivered once the store has started again.
 class LocalStore final : public LocalService, public StoreService {
 public:
+    /// In the data folder: the products confirmed and not yet delivered, one a line.
+    static constexpr std::string_view kPendingFile = "store-pending.txt";
+
     /// Builds a TestPurchaseSheet.
     Template sheet;
 
@@ -36,6 +41,7 @@ public:
 
 private:
     void Finish(const std::string& id, bool confirmed);
+    void DeliverPending();
 
     std::vector<StoreProduct> products_;
     Ref<const Object> listenerOwner_;
