@@ -66,8 +66,13 @@ void DataManager::OnInit() {
 }
 
 void DataManager::LateFrame() {
+    ReportWrites();
     if (OwedReward::AnyOwed()) return;
-    if (std::ranges::any_of(dicData_, [](const auto& module) { return module->IsDataChange(); })) SaveDataAll();
+    if (std::ranges::none_of(dicData_, [](const auto& module) { return module->IsDataChange(); })) return;
+    // This one happens in the middle of play, where the writing would hold up a frame.
+    writeLater_ = true;
+    SaveDataAll();
+    writeLater_ = false;
 }
 
 Routine DataManager::LoadAllData() {
@@ -106,24 +111,45 @@ bool DataManager::ReadRecord(std::string_view key, BaseDataSave& into) {
 
 void DataManager::SaveData(std::string_view key, BaseDataSave& dataSave) {
     try {
+        if (writeLater_) return Store().SaveLater(IdentifierOf(key), RecordMapper::Write(dataSave));
         WriteRecordJson(key, RecordMapper::Write(dataSave));
+        unwritten_.erase(IdentifierOf(key));
     } catch (const std::exception& error) {
-        ReportFault(fmt::format("Saving {}: {}", key, error.what()));
-        ++failures_;
-        if (!std::exchange(saveFailing_, true)) Guarded("Telling of a failed save", [this] { saveFailed(); });
+        Unwritten(IdentifierOf(key), error.what());
     }
 }
 
 void DataManager::SaveDataAll() {
     Guarded("Before saving", [this] { beforeSave(); });
-    const int failuresBefore = failures_;
     for (const auto& module : listData) {
         // A module that never got to load holds an empty record, which must not replace the player's.
         if (!FindData(module->GetName())) continue;
         module->SetDataChange(false);
         module->SaveData();
     }
-    if (failures_ == failuresBefore) saveFailing_ = false;
+}
+
+void DataManager::FinishSaving() {
+    Store().Flush();
+    ReportWrites();
+}
+
+void DataManager::ReportWrites() {
+    for (const auto& written : Store().TakeWritten()) {
+        if (written.IsWritten()) {
+            unwritten_.erase(written.identifier);
+        } else {
+            Unwritten(written.identifier, written.error);
+        }
+    }
+}
+
+void DataManager::Unwritten(const std::string& identifier, std::string_view error) {
+    const std::string_view key = std::string_view(identifier).substr(identifier.rfind('/') + 1);
+    ReportFault(fmt::format("Saving {}: {}", key, error));
+    const bool streakStarts = unwritten_.empty();
+    unwritten_.insert(identifier);
+    if (streakStarts) Guarded("Telling of a failed save", [this] { saveFailed(); });
 }
 
 void DataManager::SaveOncePerTrip(bool leaving) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +28,8 @@ public:
     bool isLoaded = false;
     /// Raised before every SaveDataAll, so that rewards still in flight can be credited first.
     Signal<> beforeSave;
-    /// Raised when a record cannot be written, once until a SaveDataAll writes them all again. The file that was there
-    /// is left whole.
+    /// Raised when a record cannot be written, once until every record that could not be has been written since. The
+    /// file that was there is left whole.
     Signal<> saveFailed;
 
     /// Null until the module has loaded; Data<T>() is the short way for those who count on it.
@@ -86,16 +87,22 @@ public:
     void LateFrame() override;
     void AppPaused(bool paused) override { SaveOncePerTrip(paused); }
     void AppFocused(bool focused) override { SaveOncePerTrip(!focused); }
-    void AppQuitting() override { SaveDataAll(); }
+    void AppQuitting() override {
+        SaveDataAll();
+        FinishSaving();
+    }
+    /// Waits for the records to be written, and reports any that could not be.
+    void FinishSaving();
 
 private:
     void SaveOncePerTrip(bool leaving);
+    void ReportWrites();
+    void Unwritten(const std::string& identifier, std::string_view error);
 
     std::vector<Ref<BaseData>> dicData_;
-    bool isCalling_ = false;
-    bool saveFailing_ = false;
-    /// Counts the records that could not be written.
-    int failures_ = 0;
+    bool isCalling_ = false, writeLater_ = false;
+    /// Those whose last save failed.
+    std::set<std::string> unwritten_;
 };
 
 }  // namespace game

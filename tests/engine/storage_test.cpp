@@ -88,6 +88,23 @@ TEST_F(Storage, AWriteThatRunsOutOfRoomLeavesTheOldFile) {
     EXPECT_FALSE(std::filesystem::exists(DataPath("A.tmp")));
 }
 
+TEST_F(Storage, WhatIsSavedLaterIsWrittenInOrderAndItsFailuresAreTold) {
+    const SaveStore store("password");
+    store.Save("A", "old");
+    std::filesystem::create_directories(DataPath("B.tmp"));
+    for (const char* text : {"first", "second", "third"}) store.SaveLater("A", text);
+    store.SaveLater("B", "blocked");
+    EXPECT_EQ(store.Load("A"), "third");
+
+    const auto written = store.TakeWritten();
+    ASSERT_FALSE(written.empty());
+    EXPECT_TRUE(written.front().IsWritten());
+    EXPECT_EQ(written.back().identifier, "B");
+    EXPECT_NE(written.back().error.find("cannot write"), std::string::npos) << written.back().error;
+    EXPECT_TRUE(store.TakeWritten().empty());
+    EXPECT_FALSE(store.Load("B"));
+}
+
 TEST_F(Storage, AKillInTheMiddleOfSavingLeavesTheOldRecordOrTheNew) {
     const SaveStore store("password");
     const std::string versions[] = {std::string(20'000, 'a'), std::string(30'000, 'b')};
