@@ -16,8 +16,12 @@ namespace {
 constexpr float kFar = std::numeric_limits<float>::max();
 constexpr Rect kUnclipped{Vec2{-kFar}, Vec2{kFar}};
 
+constexpr unsigned kPassedOn =
+    RoleBit(StageRole::Canvas) | RoleBit(StageRole::CanvasGroup) | RoleBit(StageRole::Clip) | RoleBit(StageRole::GreyOut);
+
 /// Applies what the node's components do to it and to all below it. False when a canvas switches it all off.
 bool Inherit(const Node& node, Placement& placement) {
+    if (!(node.stageRoles() & kPassedOn)) return true;
     bool clips = false;
     for (const auto& component : node.components()) {
         const StageRole role = component->stageRole();
@@ -133,6 +137,7 @@ void Stage::CollectGraphics(std::vector<Placed<Graphic>>& graphics) {
     Gatherer gatherer(graphics);
     Walk(Scenes::Root(), {.clip = kUnclipped}, [&](const Node& node, const Placement& placement) {
         if (placement.alpha <= 0) return false;
+        if (!(node.stageRoles() & RoleBit(StageRole::Graphic))) return true;
         for (const auto& component : node.components()) {
             Graphic* graphic = AsGraphic(*component);
             if (graphic && graphic->IsRunning()) gatherer.Add(*graphic, placement, graphic);
