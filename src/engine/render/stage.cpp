@@ -46,6 +46,14 @@ bool Inherit(const Node& node, Placement& placement) {
     return true;
 }
 
+/// Between frames the graphics library's threads push the tree out of the caches, and the walk would spend most of its
+/// time waiting for one node after another. So it asks for all the children of a node at once.
+void Prefetch(const Node& node) {
+    constexpr std::size_t kCacheLine = 64;
+    const auto* bytes = reinterpret_cast<const char*>(&node);
+    for (std::size_t offset = 0; offset < sizeof(Node); offset += kCacheLine) __builtin_prefetch(bytes + offset);
+}
+
 /// Visits the active nodes in tree order. `visit` answers whether to go on below a node.
 template <class Visit>
 void Walk(const Node& node, const Placement& parent, const Visit& visit) {
@@ -53,8 +61,11 @@ void Walk(const Node& node, const Placement& parent, const Visit& visit) {
     placement.toWorld = parent.toWorld * node.ToParent(parent.rect);
     placement.rect = node.LocalRect(parent.rect);
     if (!Inherit(node, placement) || !visit(node, placement)) return;
+    for (const auto& child : node.children()) Prefetch(*child);
     for (const auto& child : node.children()) {
-        if (child->IsActive()) Walk(*child, placement, visit);
+        // Skeletons and effects hang much on bare points, which have nothing to show or to touch.
+        const bool isBare = child->components().empty() && child->children().empty();
+        if (child->IsActive() && !isBare) Walk(*child, placement, visit);
     }
 }
 
