@@ -137,6 +137,20 @@ TEST_F(DrawingTest, APictureAtItsOwnSizeIsExactWhereverItStands) {
     EXPECT_EQ(At(0, -5), Color::Hex(0x4C4C4C));
 }
 
+TEST_F(DrawingTest, TheSameAtlasTellsApartThePicturesOfTwoRuns) {
+    Show(*canvas, Flag(), {40, 40});
+    renderer.Draw();
+    EXPECT_EQ(At(0, -5), kRed);
+
+    // The new run's first picture is numbered as the old run's was.
+    Restart();
+    app->Resize(kPixels);
+    Node& another = AddScreenCanvas(scene(), "Canvas", 0);
+    Show(another, Write("leaf", R"(viewBox="0 0 40 40")", R"(<path d="M0 0H40V40H0Z" fill="#0F0"/>)"), {40, 40});
+    renderer.Draw();
+    EXPECT_EQ(At(0, -5), kGreen);
+}
+
 TEST_F(DrawingTest, LightArtHasNoDarkFringe) {
     Show(*canvas, Write("disc", R"(viewBox="0 0 40 40")", R"(<circle cx="20" cy="20" r="14" fill="#FFF"/>)"), {47, 47})
         .rotation = 20;

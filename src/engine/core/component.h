@@ -14,6 +14,10 @@ class SpawnPool;
 /// What a component means to the walk that draws the tree, which has no time to ask for types.
 enum class StageRole : std::uint8_t { None, Graphic, Canvas, CanvasGroup, Clip, GreyOut };
 
+constexpr unsigned RoleBit(StageRole role) {
+    return 1u << static_cast<unsigned>(role);
+}
+
 /// A piece of behaviour on a node. Make one with Node::Add and override the hooks it needs; node() is not yet there
 /// in its constructor. An exception that escapes a hook is reported as a fault.
 class Component : public Object {

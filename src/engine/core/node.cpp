@@ -118,7 +118,14 @@ void Node::PropagateActive(std::vector<Component*>& affected) {
 void Node::Attach(std::unique_ptr<Component> component, unsigned ticks) {
     component->node_ = this;
     component->wantedTicks_ |= ticks;
+    stageRoles_ |= RoleBit(component->stageRole_);
     components_.emplace_back(std::move(component))->Sync();
+}
+
+void Node::Erase(const Component& component) {
+    std::erase_if(components_, [&](const auto& owned) { return owned.get() == &component; });
+    stageRoles_ = 0;
+    for (const auto& owned : components_) stageRoles_ |= RoleBit(owned->stageRole_);
 }
 
 void Node::ThrowMissingComponent(const std::type_info& type) const {

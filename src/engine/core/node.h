@@ -98,6 +98,9 @@ public:
     T* GetInChildren() const;
     template <class T>
     std::vector<T*> GetAllInChildren() const;
+    /// The RoleBits of its components' roles in drawing, so that the walk over the tree can pass by a node without
+    /// looking at each component. A component that was removed in this frame may still be counted.
+    unsigned stageRoles() const { return stageRoles_; }
 
     // Geometry.
 
@@ -121,6 +124,8 @@ private:
     Rect ParentRect() const { return parent_ ? parent_->LocalRect() : Rect{}; }
     void Place(Affine& toWorld, Rect& rect) const;
     void Attach(std::unique_ptr<Component> component, unsigned ticks);
+    /// Takes a removed component off, at the end of the frame.
+    void Erase(const Component& component);
     std::unique_ptr<Node> Detach();
     void RefreshActive();
     void PropagateActive(std::vector<Component*>& affected);
@@ -131,6 +136,7 @@ private:
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    unsigned stageRoles_ = 0;
     bool activeSelf_ = true, active_ = false;
     /// Being built or torn down: inactive whatever its own flag says.
     bool dormant_ = false;

@@ -81,9 +81,7 @@ void SceneTree::DestroyDoomed() {
         }
 
         for (const auto& component : removed) {
-            if (!component) continue;
-            std::erase_if(component->node().components_,
-                          [gone = component.get()](const auto& owned) { return owned.get() == gone; });
+            if (component) component->node().Erase(*component);
         }
         for (const auto& node : nodes) {
             if (node) node->Detach();

@@ -118,6 +118,7 @@ public:
         if (entry == pictures_.end()) {
             entry = pictures_.emplace(name, std::nullopt).first;
             Guarded("Picture " + entry->first, [&] { entry->second = Load(entry->first); });
+            if (entry->second) entry->second->serial = ++loaded_;
         }
         return entry->second ? &*entry->second : nullptr;
     }
@@ -137,6 +138,7 @@ private:
     }
 
     std::map<std::string, std::optional<Picture>, std::less<>> pictures_;
+    std::uint32_t loaded_ = 0;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,9 @@ struct Picture {
     float softPixels = 0;
     /// Equal for pictures with the same content, so that they share their pixels.
     std::size_t hash = 0;
+    /// Counts the pictures of the library from 1 in the order in which they were loaded, so that what keeps something
+    /// for each can keep it in a list. 0 for a picture from elsewhere.
+    std::uint32_t serial = 0;
 
     Vec2 size() const { return box.size(); }
 };

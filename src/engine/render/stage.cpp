@@ -16,8 +16,12 @@ namespace {
 constexpr float kFar = std::numeric_limits<float>::max();
 constexpr Rect kUnclipped{Vec2{-kFar}, Vec2{kFar}};
 
+constexpr unsigned kPassedOn =
+    RoleBit(StageRole::Canvas) | RoleBit(StageRole::CanvasGroup) | RoleBit(StageRole::Clip) | RoleBit(StageRole::GreyOut);
+
 /// Applies what the node's components do to it and to all below it. False when a canvas switches it all off.
 bool Inherit(const Node& node, Placement& placement) {
+    if (!(node.stageRoles() & kPassedOn)) return true;
     bool clips = false;
     for (const auto& component : node.components()) {
         const StageRole role = component->stageRole();
@@ -42,6 +46,14 @@ bool Inherit(const Node& node, Placement& placement) {
     return true;
 }
 
+/// Between frames the graphics library's threads push the tree out of the caches, and the walk would spend most of its
+/// time waiting for one node after another. So it asks for all the children of a node at once.
+void Prefetch(const Node& node) {
+    constexpr std::size_t kCacheLine = 64;
+    const auto* bytes = reinterpret_cast<const char*>(&node);
+    for (std::size_t offset = 0; offset < sizeof(Node); offset += kCacheLine) __builtin_prefetch(bytes + offset);
+}
+
 /// Visits the active nodes in tree order. `visit` answers whether to go on below a node.
 template <class Visit>
 void Walk(const Node& node, const Placement& parent, const Visit& visit) {
@@ -49,8 +61,11 @@ void Walk(const Node& node, const Placement& parent, const Visit& visit) {
     placement.toWorld = parent.toWorld * node.ToParent(parent.rect);
     placement.rect = node.LocalRect(parent.rect);
     if (!Inherit(node, placement) || !visit(node, placement)) return;
+    for (const auto& child : node.children()) Prefetch(*child);
     for (const auto& child : node.children()) {
-        if (child->IsActive()) Walk(*child, placement, visit);
+        // Skeletons and effects hang much on bare points, which have nothing to show or to touch.
+        const bool isBare = child->components().empty() && child->children().empty();
+        if (child->IsActive() && !isBare) Walk(*child, placement, visit);
     }
 }
 
@@ -133,6 +148,7 @@ void Stage::CollectGraphics(std::vector<Placed<Graphic>>& graphics) {
     Gatherer gatherer(graphics);
     Walk(Scenes::Root(), {.clip = kUnclipped}, [&](const Node& node, const Placement& placement) {
         if (placement.alpha <= 0) return false;
+        if (!(node.stageRoles() & RoleBit(StageRole::Graphic))) return true;
         for (const auto& component : node.components()) {
             Graphic* graphic = AsGraphic(*component);
             if (graphic && graphic->IsRunning()) gatherer.Add(*graphic, placement, graphic);

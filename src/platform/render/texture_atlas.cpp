@@ -95,6 +95,7 @@ void TextureAtlas::Clear() {
     ordered_.clear();
     owners_.clear();
     pictures_.clear();
+    shortcuts_.clear();
     glyphs_.clear();
     ownBytes_ = 0;
     EmptyPages();
@@ -120,7 +121,7 @@ const AtlasRegion& TextureAtlas::Find(const Picture& picture, float pixelsPerUni
     if (picture.softPixels > 0) {
         pixelsPerUnit = std::min(pixelsPerUnit, picture.softPixels / std::max(picture.size().x, picture.size().y));
     }
-    return Lookup(pictures_[picture.hash + grey], StepFor(pixelsPerUnit), [&](float scale) {
+    return Lookup(StepsOf(picture, grey), StepFor(pixelsPerUnit), [&](float scale) {
         return [picture, scale, grey](Typeface&) { return RasterisePicture(picture, scale, grey); };
     });
 }
@@ -138,6 +139,17 @@ const AtlasRegion& TextureAtlas::FindGlyph(char32_t character, float fontSize, f
             return RasteriseGlyph(typeface, character, pixelsPerEm, static_cast<float>(hundredths) / 100);
         };
     });
+}
+
+TextureAtlas::Steps& TextureAtlas::StepsOf(const Picture& picture, bool grey) {
+    const std::uint64_t key = picture.hash + grey;
+    if (picture.serial == 0) return pictures_[key];
+    const std::size_t index = 2 * std::size_t{picture.serial} + grey;
+    if (index >= shortcuts_.size()) shortcuts_.resize(index + 1);
+    // The key is checked, as the serials of another library may come to the same atlas.
+    Shortcut& shortcut = shortcuts_[index];
+    if (!shortcut.steps || shortcut.key != key) shortcut = {key, &pictures_[key]};
+    return *shortcut.steps;
 }
 
 int TextureAtlas::StepFor(float pixelsPerUnit) const {

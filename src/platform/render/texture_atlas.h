@@ -64,6 +64,13 @@ private:
 
     using Steps = std::array<Step, kHighestStep - kLowestStep + 1>;
 
+    /// Where a picture is, or is not yet, in `pictures_`: its key there, and its steps.
+    struct Shortcut {
+        std::uint64_t key = 0;
+        Steps* steps = nullptr;
+    };
+
+    Steps& StepsOf(const engine::Picture& picture, bool grey);
     int StepFor(float pixelsPerUnit) const;
     template <class MakeTask>
     const engine::AtlasRegion& Lookup(Steps& steps, int wanted, const MakeTask& makeTask);
@@ -81,6 +88,8 @@ private:
     /// Apart, so that a backdrop for later never holds up what is needed now.
     RasterWorkers urgentWorkers_, leisurelyWorker_{1};
     std::unordered_map<std::uint64_t, Steps> pictures_, glyphs_;
+    /// By the picture's serial and whether it is grey, to spare a search of `pictures_` for every quad.
+    std::vector<Shortcut> shortcuts_;
     /// The steps that hold a job, and those that hold a texture of their own.
     std::vector<Step*> ordered_, owners_;
     long ownBytes_ = 0;
