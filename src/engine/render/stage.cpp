@@ -16,8 +16,8 @@ namespace {
 constexpr float kFar = std::numeric_limits<float>::max();
 constexpr Rect kUnclipped{Vec2{-kFar}, Vec2{kFar}};
 
-constexpr unsigned kPassedOn =
-    RoleBit(StageRole::Canvas) | RoleBit(StageRole::CanvasGroup) | RoleBit(StageRole::Clip) | RoleBit(StageRole::GreyOut);
+constexpr unsigned kPassedOn = RoleBit(StageRole::Canvas) | RoleBit(StageRole::CanvasGroup) | RoleBit(StageRole::Clip) |
+                               RoleBit(StageRole::GreyOut);
 
 /// Applies what the node's components do to it and to all below it. False when a canvas switches it all off.
 bool Inherit(const Node& node, Placement& placement) {
