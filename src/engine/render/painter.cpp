@@ -76,8 +76,7 @@ void Painter::PaintFrame(Reach reach) {
     const Rect screen = Screen::WorldRect(), viewport = Screen::Viewport();
     list_.Reset(viewport);
     reach_ = reach;
-    const bool shownLater = reach == Reach::ShownLater || reach == Reach::ShownLaterChanged;
-    if (shownLater) {
+    if (ReachesShownLater()) {
         Stage::CollectShownLater(graphics_, reach == Reach::ShownLater);
     } else {
         Stage::CollectGraphics(graphics_);
@@ -194,8 +193,7 @@ void Painter::DrawGlyph(char32_t character, Vec2 pen, float fontSize, Color colo
 }
 
 bool Painter::Shows(const Affine& toPixel, const Rect& area, Color color) const {
-    if (color.a * placement_.alpha < kFaintest && (reach_ == Reach::Screen || reach_ == Reach::BeyondScreen))
-        return false;
+    if (color.a * placement_.alpha < kFaintest && !ReachesShownLater()) return false;
     const Vec2 size = area.size();
     const Vec2 extent{std::abs(toPixel.x.x * size.x) + std::abs(toPixel.y.x * size.y),
                       std::abs(toPixel.x.y * size.x) + std::abs(toPixel.y.y * size.y)};

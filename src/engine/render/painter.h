@@ -54,6 +54,9 @@ public:
 private:
     using Rgba = std::array<std::uint8_t, 4>;
 
+    /// What is shown later is made however faint it stands, as it may be faded in.
+    bool ReachesShownLater() const { return reach_ == Reach::ShownLater || reach_ == Reach::ShownLaterChanged; }
+
     bool Shows(const Affine& toPixel, const Rect& area, Color color) const;
     Rgba Ink(Color color, float grey = 0) const;
     template <class Paint>
