@@ -119,13 +119,22 @@ void Node::Attach(std::unique_ptr<Component> component, unsigned ticks) {
     component->node_ = this;
     component->wantedTicks_ |= ticks;
     stageRoles_ |= RoleBit(component->stageRole_);
+    if (component->stageRole_ != StageRole::None) stagedComponents_ |= StagedBit(components_.size());
     components_.emplace_back(std::move(component))->Sync();
 }
 
 void Node::Erase(const Component& component) {
     std::erase_if(components_, [&](const auto& owned) { return owned.get() == &component; });
-    stageRoles_ = 0;
-    for (const auto& owned : components_) stageRoles_ |= RoleBit(owned->stageRole_);
+    stageRoles_ = stagedComponents_ = 0;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        const StageRole role = components_[i]->stageRole_;
+        stageRoles_ |= RoleBit(role);
+        if (role != StageRole::None) stagedComponents_ |= StagedBit(i);
+    }
+}
+
+unsigned Node::StagedBit(std::size_t index) {
+    return 1u << std::min<std::size_t>(index, kLastStagedBit);
 }
 
 void Node::ThrowMissingComponent(const std::type_info& type) const {
