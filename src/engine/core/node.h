@@ -41,6 +41,8 @@ class Node final : public Object {
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     unsigned stageRoles_ = 0, stagedComponents_ = 0;
+    /// The graphics on this node and all below it, active or not.
+    int graphicsBelow_ = 0;
     bool activeSelf_ = true, active_ = false;
     /// Being built or torn down: inactive whatever its own flag says.
     bool dormant_ = false;
@@ -115,6 +117,8 @@ public:
     /// i, and the highest bit for all from there on.
     unsigned stagedComponents() const { return stagedComponents_; }
     static constexpr int kLastStagedBit = 31;
+    /// Whether this node or any below it has a graphic, active or not, so that drawing can pass by what has none.
+    bool HasGraphics() const { return graphicsBelow_ > 0; }
 
     // Geometry.
 
@@ -141,6 +145,8 @@ private:
     /// Takes a removed component off, at the end of the frame.
     void Erase(const Component& component);
     static unsigned StagedBit(std::size_t index);
+    /// Adds to the count of graphics of this node and of all above it.
+    void CountGraphics(int added);
     std::unique_ptr<Node> Detach();
     void RefreshActive();
     void PropagateActive(std::vector<Component*>& affected);

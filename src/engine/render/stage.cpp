@@ -71,8 +71,11 @@ void Prefetch(const Node& node) {
     for (std::size_t offset = 0; offset < sizeof(Node); offset += kCacheLine) __builtin_prefetch(bytes + offset);
 }
 
+/// What a walk is for: drawing needs only the branches that hold graphics.
+enum class Seek { Graphics, Touchables };
+
 /// Visits the active nodes in tree order. `visit` answers whether to go on below a node.
-template <class Visit>
+template <Seek seek, class Visit>
 void Walk(const Node& node, const Placement& parent, const Visit& visit) {
     // They are kept apart from the node, and are on their way while its place is worked out.
     __builtin_prefetch(node.children().data());
@@ -84,8 +87,9 @@ void Walk(const Node& node, const Placement& parent, const Visit& visit) {
     for (const auto& child : node.children()) Prefetch(*child);
     for (const auto& child : node.children()) {
         // Skeletons and effects hang much on bare points, which have nothing to show or to touch.
-        const bool isBare = child->components().empty() && child->children().empty();
-        if (child->IsActive() && !isBare) Walk(*child, placement, visit);
+        const bool isBare =
+            seek == Seek::Graphics ? !child->HasGraphics() : child->components().empty() && child->children().empty();
+        if (child->IsActive() && !isBare) Walk<seek>(*child, placement, visit);
     }
 }
 
@@ -166,7 +170,7 @@ bool Placement::Contains(Vec2 worldPoint) const {
 
 void Stage::CollectGraphics(std::vector<Placed<Graphic>>& graphics) {
     Gatherer gatherer(graphics);
-    Walk(Scenes::Root(), {.clip = kUnclipped}, [&](const Node& node, const Placement& placement) {
+    Walk<Seek::Graphics>(Scenes::Root(), {.clip = kUnclipped}, [&](const Node& node, const Placement& placement) {
         if (placement.alpha <= 0) return false;
         if (!(node.stageRoles() & RoleBit(StageRole::Graphic))) return true;
         ForEachStaged(node, [&](Component& component) {
@@ -204,7 +208,7 @@ std::uint64_t Stage::ShownLaterMade() {
 std::vector<Placed<Component>> Stage::CollectTouchables() {
     std::vector<Placed<Component>> touchables;
     Gatherer gatherer(touchables);
-    Walk(Scenes::Root(), {.clip = kUnclipped}, [&](const Node& node, const Placement& placement) {
+    Walk<Seek::Touchables>(Scenes::Root(), {.clip = kUnclipped}, [&](const Node& node, const Placement& placement) {
         if (!placement.takesTouches) return false;
         for (const auto& component : node.components()) {
             if (!component->IsRunning()) continue;
