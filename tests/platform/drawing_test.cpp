@@ -93,6 +93,37 @@ TEST_F(ArtTest, GraphicsSortByOrderThenHeightThenTree) {
     EXPECT_EQ(order, "abcdefgh");
 }
 
+TEST_F(ArtTest, TheWalkFindsGraphicsWhereverTheBranchesAreMoved) {
+    const auto collected = [] {
+        std::vector<Placed<Graphic>> graphics;
+        Stage::CollectGraphics(graphics);
+        std::string names;
+        for (const auto& placed : graphics) names += placed.item->node().name;
+        return names;
+    };
+    Node &a = scene().AddChild("a"), &b = scene().AddChild("b");
+    Node& y = a.AddChild("x").AddChild("y");
+    y.Add<Sketch>();
+    EXPECT_EQ(collected(), "y");
+
+    y.SetParent(b);
+    a.AddChild("z").Add<Sketch>();
+    EXPECT_EQ(collected(), "zy");
+
+    y.Require<Sketch>().Remove();
+    Step();
+    EXPECT_EQ(collected(), "z");
+    EXPECT_FALSE(b.HasGraphics());
+    y.Add<Sketch>();
+    a.Destroy();
+    Step();
+    EXPECT_EQ(collected(), "y");
+    EXPECT_TRUE(scene().HasGraphics());
+    y.Destroy();
+    Step();
+    EXPECT_FALSE(scene().HasGraphics());
+}
+
 /// The canvas at half its size on a white ground. Its middle is the pixel (270, 480).
 class DrawingTest : public ArtTest {
 protected:

@@ -80,11 +80,12 @@ private:
     void Sync();
     void Call(const char* hookName, void (Component::*hook)());
 
+    // What the walk over the tree reads comes first, to share a cache line with the object's header.
     Node* node_ = nullptr;
     StageRole stageRole_ = StageRole::None;
-    std::vector<RoutineHandle> routines_;
-    unsigned wantedTicks_ = kFirstFrame, listedTicks_ = 0;
     bool enabled_ = true, created_ = false, running_ = false, removed_ = false;
+    unsigned wantedTicks_ = kFirstFrame, listedTicks_ = 0;
+    std::vector<RoutineHandle> routines_;
 };
 
 }  // namespace engine

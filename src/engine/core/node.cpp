@@ -51,8 +51,10 @@ void Node::SetParent(Node& parent, Keep keep) {
     if (parent.IsInside(*this)) throw std::logic_error(Path() + " cannot be put inside itself");
 
     const Affine world = ToWorld();
+    parent_->CountGraphics(-graphicsBelow_);
     parent.children_.push_back(Detach());
     parent_ = &parent;
+    parent_->CountGraphics(graphicsBelow_);
 
     if (const Affine parentWorld = parent.ToWorld(); keep == Keep::World && parentWorld.IsInvertible()) {
         const Affine local = parentWorld.Inverse() * world;
@@ -119,13 +121,29 @@ void Node::Attach(std::unique_ptr<Component> component, unsigned ticks) {
     component->node_ = this;
     component->wantedTicks_ |= ticks;
     stageRoles_ |= RoleBit(component->stageRole_);
+    if (component->stageRole_ != StageRole::None) stagedComponents_ |= StagedBit(components_.size());
+    if (component->stageRole_ == StageRole::Graphic) CountGraphics(1);
     components_.emplace_back(std::move(component))->Sync();
 }
 
 void Node::Erase(const Component& component) {
+    if (component.stageRole_ == StageRole::Graphic) CountGraphics(-1);
     std::erase_if(components_, [&](const auto& owned) { return owned.get() == &component; });
-    stageRoles_ = 0;
-    for (const auto& owned : components_) stageRoles_ |= RoleBit(owned->stageRole_);
+    stageRoles_ = stagedComponents_ = 0;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        const StageRole role = components_[i]->stageRole_;
+        stageRoles_ |= RoleBit(role);
+        if (role != StageRole::None) stagedComponents_ |= StagedBit(i);
+    }
+}
+
+void Node::CountGraphics(int added) {
+    if (added == 0) return;
+    for (Node* node = this; node; node = node->parent_) node->graphicsBelow_ += added;
+}
+
+unsigned Node::StagedBit(std::size_t index) {
+    return 1u << std::min<std::size_t>(index, kLastStagedBit);
 }
 
 void Node::ThrowMissingComponent(const std::type_info& type) const {

@@ -35,9 +35,19 @@ inline constexpr Vec2 BottomLeft{0, 0}, Bottom{0.5f, 0}, BottomRight{1, 0};
 /// The world and the interface share one space. A node of the interface also has a rectangle, laid out in its parent's
 /// by the anchors; a node of the world has no size, and then the anchors make no difference.
 class Node final : public Object {
-public:
-    std::string name, tag;
+    // The walk over the tree reads these of every node that it passes, so they come first, together with the
+    // geometry below.
+    Node* parent_ = nullptr;
+    std::vector<std::unique_ptr<Node>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    unsigned stageRoles_ = 0, stagedComponents_ = 0;
+    /// The graphics on this node and all below it, active or not.
+    int graphicsBelow_ = 0;
+    bool activeSelf_ = true, active_ = false;
+    /// Being built or torn down: inactive whatever its own flag says.
+    bool dormant_ = false;
 
+public:
     /// The pivot's offset from the anchor.
     Vec2 position{0};
     Vec2 scale{1};
@@ -47,6 +57,8 @@ public:
     /// The rectangle's size, beyond what the two anchors span.
     Vec2 size{0};
     Vec2 anchorMin = Anchor::Centre, anchorMax = Anchor::Centre, pivot = Anchor::Centre;
+
+    std::string name, tag;
 
     explicit Node(std::string nodeName) : name(std::move(nodeName)) {}
 
@@ -101,6 +113,12 @@ public:
     /// The RoleBits of its components' roles in drawing, so that the walk over the tree can pass by a node without
     /// looking at each component. A component that was removed in this frame may still be counted.
     unsigned stageRoles() const { return stageRoles_; }
+    /// Which of its components have a role in drawing, so that the walk reads no others: bit i stands for component
+    /// i, and the highest bit for all from there on.
+    unsigned stagedComponents() const { return stagedComponents_; }
+    static constexpr int kLastStagedBit = 31;
+    /// Whether this node or any below it has a graphic, active or not, so that drawing can pass by what has none.
+    bool HasGraphics() const { return graphicsBelow_ > 0; }
 
     // Geometry.
 
@@ -126,20 +144,15 @@ private:
     void Attach(std::unique_ptr<Component> component, unsigned ticks);
     /// Takes a removed component off, at the end of the frame.
     void Erase(const Component& component);
+    static unsigned StagedBit(std::size_t index);
+    /// Adds to the count of graphics of this node and of all above it.
+    void CountGraphics(int added);
     std::unique_ptr<Node> Detach();
     void RefreshActive();
     void PropagateActive(std::vector<Component*>& affected);
     [[noreturn]] void ThrowMissingComponent(const std::type_info& type) const;
     template <class T>
     void Collect(std::vector<T*>& found) const;
-
-    Node* parent_ = nullptr;
-    std::vector<std::unique_ptr<Node>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
-    unsigned stageRoles_ = 0;
-    bool activeSelf_ = true, active_ = false;
-    /// Being built or torn down: inactive whatever its own flag says.
-    bool dormant_ = false;
 };
 
 template <class T, class... Args>

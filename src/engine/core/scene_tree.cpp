@@ -84,7 +84,9 @@ void SceneTree::DestroyDoomed() {
             if (component) component->node().Erase(*component);
         }
         for (const auto& node : nodes) {
-            if (node) node->Detach();
+            if (!node) continue;
+            node->parent_->CountGraphics(-node->graphicsBelow_);
+            node->Detach();
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/render/stage.h"
 
+#include <bit>
 #include <limits>
 #include <utility>
 
@@ -19,29 +20,45 @@ constexpr Rect kUnclipped{Vec2{-kFar}, Vec2{kFar}};
 constexpr unsigned kPassedOn = RoleBit(StageRole::Canvas) | RoleBit(StageRole::CanvasGroup) | RoleBit(StageRole::Clip) |
                                RoleBit(StageRole::GreyOut);
 
+/// Calls `use` with the node's components that have a role in drawing, in their order, and with no others that are
+/// not on the node's last bit. Stops when `use` answers false, and answers whether it went through.
+template <class Use>
+bool ForEachStaged(const Node& node, const Use& use) {
+    const auto& components = node.components();
+    for (unsigned bits = node.stagedComponents(); bits != 0; bits &= bits - 1) {
+        const auto index = static_cast<std::size_t>(std::countr_zero(bits));
+        const std::size_t end = index == Node::kLastStagedBit ? components.size() : index + 1;
+        for (std::size_t i = index; i < end; ++i) {
+            if (!use(*components[i])) return false;
+        }
+    }
+    return true;
+}
+
 /// Applies what the node's components do to it and to all below it. False when a canvas switches it all off.
 bool Inherit(const Node& node, Placement& placement) {
     if (!(node.stageRoles() & kPassedOn)) return true;
     bool clips = false;
-    for (const auto& component : node.components()) {
-        const StageRole role = component->stageRole();
-        if (role == StageRole::None || role == StageRole::Graphic) continue;
-        if (!component->IsEnabled()) {
-            if (role == StageRole::Canvas) return false;
-        } else if (role == StageRole::Canvas) {
-            placement.sortingOrder = static_cast<const Canvas&>(*component).sortingOrder;
+    const bool shown = ForEachStaged(node, [&](const Component& component) {
+        const StageRole role = component.stageRole();
+        if (role == StageRole::None || role == StageRole::Graphic) return true;
+        if (!component.IsEnabled()) return role != StageRole::Canvas;
+        if (role == StageRole::Canvas) {
+            placement.sortingOrder = static_cast<const Canvas&>(component).sortingOrder;
             placement.clip = kUnclipped;
         } else if (role == StageRole::CanvasGroup) {
-            const auto& group = static_cast<const CanvasGroup&>(*component);
+            const auto& group = static_cast<const CanvasGroup&>(component);
             placement.alpha *= Clamp01(group.alpha);
             placement.takesTouches &= group.blocksTouches;
             placement.interactable &= group.interactable;
         } else if (role == StageRole::GreyOut) {
-            placement.grey = std::max(placement.grey, static_cast<const GreyOut&>(*component).effectFactor);
+            placement.grey = std::max(placement.grey, static_cast<const GreyOut&>(component).effectFactor);
         } else {
             clips = true;
         }
-    }
+        return true;
+    });
+    if (!shown) return false;
     if (clips) placement.clip = placement.VisibleRect();
     return true;
 }
@@ -54,9 +71,15 @@ void Prefetch(const Node& node) {
     for (std::size_t offset = 0; offset < sizeof(Node); offset += kCacheLine) __builtin_prefetch(bytes + offset);
 }
 
+/// What a walk is for: drawing needs only the branches that hold graphics.
+enum class Seek { Graphics, Touchables };
+
 /// Visits the active nodes in tree order. `visit` answers whether to go on below a node.
-template <class Visit>
+template <Seek seek, class Visit>
 void Walk(const Node& node, const Placement& parent, const Visit& visit) {
+    // They are kept apart from the node, and are on their way while its place is worked out.
+    __builtin_prefetch(node.children().data());
+    __builtin_prefetch(node.components().data());
     Placement placement = parent;
     placement.toWorld = parent.toWorld * node.ToParent(parent.rect);
     placement.rect = node.LocalRect(parent.rect);
@@ -64,8 +87,9 @@ void Walk(const Node& node, const Placement& parent, const Visit& visit) {
     for (const auto& child : node.children()) Prefetch(*child);
     for (const auto& child : node.children()) {
         // Skeletons and effects hang much on bare points, which have nothing to show or to touch.
-        const bool isBare = child->components().empty() && child->children().empty();
-        if (child->IsActive() && !isBare) Walk(*child, placement, visit);
+        const bool isBare =
+            seek == Seek::Graphics ? !child->HasGraphics() : child->components().empty() && child->children().empty();
+        if (child->IsActive() && !isBare) Walk<seek>(*child, placement, visit);
     }
 }
 
@@ -146,13 +170,14 @@ bool Placement::Contains(Vec2 worldPoint) const {
 
 void Stage::CollectGraphics(std::vector<Placed<Graphic>>& graphics) {
     Gatherer gatherer(graphics);
-    Walk(Scenes::Root(), {.clip = kUnclipped}, [&](const Node& node, const Placement& placement) {
+    Walk<Seek::Graphics>(Scenes::Root(), {.clip = kUnclipped}, [&](const Node& node, const Placement& placement) {
         if (placement.alpha <= 0) return false;
         if (!(node.stageRoles() & RoleBit(StageRole::Graphic))) return true;
-        for (const auto& component : node.components()) {
-            Graphic* graphic = AsGraphic(*component);
+        ForEachStaged(node, [&](Component& component) {
+            Graphic* graphic = AsGraphic(component);
             if (graphic && graphic->IsRunning()) gatherer.Add(*graphic, placement, graphic);
-        }
+            return true;
+        });
         return true;
     });
     gatherer.Sort();
@@ -183,7 +208,7 @@ std::uint64_t Stage::ShownLaterMade() {
 std::vector<Placed<Component>> Stage::CollectTouchables() {
     std::vector<Placed<Component>> touchables;
     Gatherer gatherer(touchables);
-    Walk(Scenes::Root(), {.clip = kUnclipped}, [&](const Node& node, const Placement& placement) {
+    Walk<Seek::Touchables>(Scenes::Root(), {.clip = kUnclipped}, [&](const Node& node, const Placement& placement) {
         if (!placement.takesTouches) return false;
         for (const auto& component : node.components()) {
             if (!component->IsRunning()) continue;

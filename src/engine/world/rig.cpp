@@ -6,11 +6,12 @@
 
 namespace engine {
 
-float RigTrack::ValueAt(float time) const {
-    const auto next = std::find_if(keys.begin(), keys.end(), [time](const Key& key) { return key.time > time; });
-    if (next == keys.begin()) return next->value;
-    const Key& last = *(next - 1);
-    if (next == keys.end()) return last.value;
+float RigAnimation::ValueAt(const RigTrack& track, float time) const {
+    const auto first = keys.begin() + track.firstKey, end = first + track.keyCount;
+    const auto next = std::find_if(first, end, [time](const RigTrack::Key& key) { return key.time > time; });
+    if (next == first) return next->value;
+    const RigTrack::Key& last = *(next - 1);
+    if (next == end) return last.value;
     return Lerp(last.value, next->value, Evaluate(next->ease, (time - last.time) / (next->time - last.time)));
 }
 
@@ -43,7 +44,7 @@ void Rig::Pose(const RigAnimation* animation, float time, std::vector<BonePose>&
         const int index = static_cast<int>(poses.size());
         for (; animation && next < animation->tracks.size() && animation->tracks[next].bone == index; ++next) {
             const RigTrack& track = animation->tracks[next];
-            value[track.property] = track.ValueAt(time);
+            value[track.property] = animation->ValueAt(track, time);
         }
 
         // The keys are in the picture's terms, where y points down and angles run clockwise.

@@ -22,10 +22,8 @@ struct RigTrack {
 
     int bone;
     Property property;
-    /// At least one, in order of time.
-    std::vector<Key> keys;
-
-    float ValueAt(float time) const;
+    /// Where its keys are in the animation's: at least one, in order of time.
+    int firstKey = 0, keyCount = 0;
 };
 
 struct RigAnimation {
@@ -33,6 +31,10 @@ struct RigAnimation {
     float duration = 0;
     /// In order of bone.
     std::vector<RigTrack> tracks;
+    /// The keys of all the tracks, in their order, so that a pose reads them from one place.
+    std::vector<RigTrack::Key> keys;
+
+    float ValueAt(const RigTrack& track, float time) const;
 };
 
 struct RigSkin {

@@ -40,18 +40,27 @@ RigTrack::Key ReadKey(const json& key) {
 RigAnimation ReadAnimation(const Rig& rig, const std::string& name, const json& source) {
     RigAnimation animation{name, source.at("duration").get<float>()};
     if (animation.duration < 0) Reject("the duration is negative in", name);
+    struct Read {
+        RigTrack track;
+        std::vector<RigTrack::Key> keys;
+    };
+    std::vector<Read> tracks;
     for (const auto& bone : source.at("tracks").items()) {
         for (const auto& property : bone.value().items()) {
-            RigTrack track{BoneIndex(rig, bone.key()), PropertyNamed(property.key())};
-            for (const json& key : property.value()) track.keys.push_back(ReadKey(key));
+            Read read{{BoneIndex(rig, bone.key()), PropertyNamed(property.key())}, {}};
+            for (const json& key : property.value()) read.keys.push_back(ReadKey(key));
             const auto earlier = [](const auto& a, const auto& b) { return a.time < b.time; };
-            if (!std::is_sorted(track.keys.begin(), track.keys.end(), earlier))
-                Reject("keys are out of order in", name);
-            if (!track.keys.empty()) animation.tracks.push_back(std::move(track));
+            if (!std::is_sorted(read.keys.begin(), read.keys.end(), earlier)) Reject("keys are out of order in", name);
+            if (!read.keys.empty()) tracks.push_back(std::move(read));
         }
     }
-    std::sort(animation.tracks.begin(), animation.tracks.end(),
-              [](const RigTrack& a, const RigTrack& b) { return a.bone < b.bone; });
+    std::sort(tracks.begin(), tracks.end(), [](const Read& a, const Read& b) { return a.track.bone < b.track.bone; });
+    for (Read& read : tracks) {
+        read.track.firstKey = static_cast<int>(animation.keys.size());
+        read.track.keyCount = static_cast<int>(read.keys.size());
+        animation.keys.insert(animation.keys.end(), read.keys.begin(), read.keys.end());
+        animation.tracks.push_back(read.track);
+    }
     return animation;
 }
 
