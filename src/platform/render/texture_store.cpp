@@ -139,7 +139,7 @@ void TextureStore::Empty(Page& page) {
 std::optional<TextureStore::Spot> TextureStore::Reserve(Page& page, int width, int height) {
     Shelf* best = nullptr;
     for (Shelf& shelf : page.shelves) {
-        const bool fits = !shelf.kept && shelf.height >= height && shelf.used + width <= kPageSize;
+        const bool fits = shelf.height >= height && shelf.used + width <= kPageSize;
         if (fits && (!best || shelf.height < best->height)) best = &shelf;
     }
     const int snug = Snug(height);

@@ -51,7 +51,7 @@ private:
     /// A row of bitmaps of about the same height.
     struct Shelf {
         int id, top, height, used;
-        /// The white spot's, which is never emptied.
+        /// The white spot's, which is never emptied, nor is what has joined it.
         bool kept = false;
 
         int Bottom() const { return top + height; }
