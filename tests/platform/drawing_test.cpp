@@ -320,6 +320,7 @@ TEST_F(DrawingTest, FullPagesGiveUpWhatWasDrawnLongestAgoAndKeepWhatIsShownOrMad
         const auto stats = renderer.Draw();
         ASSERT_EQ(stats.rasterised, 1) << i;
         ASSERT_LE(stats.textureBytes, 2 * 2048 * 2048 * 4) << i;
+        ASSERT_EQ(At(0, 0), Color::Hex(i + 1)) << i;
         ASSERT_EQ(At(225, -5), kRed) << i;
         shown.Destroy();
         Step();
