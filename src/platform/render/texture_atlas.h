@@ -13,7 +13,7 @@ namespace platform {
 
 /// Has pictures and glyphs rasterised when they are first asked for, at the screen's own scale or a number of √2 steps
 /// from it; until they are collected, they are blank. What grows or shrinks makes do with the steps that are there,
-/// and gets its own once it has come to rest.
+/// and gets its own once it has come to rest. On full pages, what has been drawn the longest ago makes room.
 class TextureAtlas final : public engine::Atlas {
 public:
     /// While this is set, what is asked for is not for this frame, and is made at leisure.
