@@ -332,6 +332,17 @@ TEST_F(DrawingTest, FullPagesGiveUpWhatWasDrawnLongestAgoAndKeepWhatIsShownOrMad
     EXPECT_EQ(At(0, 0), kGreen);
 }
 
+TEST_F(DrawingTest, AFrameThatDrawsMoreThanThePagesHoldKeepsAllOfIt) {
+    for (int i = 0; i < 60; ++i) {
+        const auto square = fmt::format(R"(<path d="M0 0H780V780H0Z" fill="#{:06X}"/>)", i + 1);
+        Show(*canvas, Write("square-" + std::to_string(i), R"(viewBox="0 0 780 780")", square), {780, 780});
+    }
+    EXPECT_EQ(renderer.Draw().rasterised, 60);
+    Step();
+    EXPECT_EQ(renderer.Draw().rasterised, 0);
+    EXPECT_EQ(At(0, 0), Color::Hex(60));
+}
+
 TEST_F(DrawingTest, BackdropsHideWhatIsBehindThemAndMemoryStaysBounded) {
     long mostBytes = 0;
     for (int i = 0; i < 20; ++i) {

@@ -43,14 +43,10 @@ TextureAtlas::TextureAtlas(SDL_Renderer* renderer)
     : store_(renderer), urgentWorkers_(std::clamp(std::thread::hardware_concurrency(), 1u, kMostUrgentWorkers)) {}
 
 void TextureAtlas::BeginFrame(float screenScale, bool moving) {
-    // A frame that needs more pages than the budget has must not start afresh time and again.
-    if (frame_ == clearedAt_) pageLimit_ = static_cast<int>(std::ceil(store_.UsedPages())) + 1;
     ++frame_;
     moving_ = moving;
     rasterised_ = 0;
     FollowScreenScale(screenScale);
-    // Only when a frame has needed more than the pages have to give.
-    if (store_.PageCount() > std::max(pageLimit_, PageBudget())) EmptyPages();
     DropUnusedTextures();
 }
 
@@ -245,12 +241,14 @@ void TextureAtlas::Store(Step& step) {
     }
 }
 
-/// On a page, on a new one while the budget allows, or else in place of what has been drawn the longest ago. Only when
-/// this frame draws from all the shelves that could make room is there a page over the budget.
+/// On a page, on a new one while the budget allows, or else in place of what has been drawn the longest ago. When this
+/// frame draws from all the shelves that could make room, it is given a texture of its own, as a large picture is, so
+/// that the pages never go over the budget.
 TextureStore::Stored TextureAtlas::Place(const Bitmap& bitmap, const PixelRect& part) {
     if (auto stored = store_.Add(bitmap, part)) return std::move(*stored);
-    if (store_.PageCount() >= PageBudget() && EmptyShelvesFor(part)) return store_.Add(bitmap, part).value();
-    return store_.AddOnNewPage(bitmap, part);
+    if (store_.PageCount() < PageBudget()) return store_.AddOnNewPage(bitmap, part);
+    if (EmptyShelvesFor(part)) return store_.Add(bitmap, part).value();
+    return store_.AddAlone(bitmap, part);
 }
 
 /// Shelves that this frame has drawn from stay, and so, unless there is nothing else, does what has been made ahead

@@ -98,8 +98,7 @@ private:
     long ownBytes_ = 0;
 
     float scale_ = 0, nextScale_ = 0;
-    int frame_ = 0, scaleChangedAt_ = 0, clearedAt_ = 0, sceneBegunAt_ = 0, leastPages_ = 1, pageLimit_ = 0,
-        rasterised_ = 0, late_ = 0;
+    int frame_ = 0, scaleChangedAt_ = 0, clearedAt_ = 0, sceneBegunAt_ = 0, leastPages_ = 1, rasterised_ = 0, late_ = 0;
     bool moving_ = false;
 };
 

@@ -32,12 +32,7 @@ void Upload(SDL_Texture* texture, const SDL_Rect* where, const Pixel& first, int
 
 std::optional<TextureStore::Stored> TextureStore::Add(const Bitmap& bitmap, const PixelRect& part) {
     if (part.width == 0) return Stored{};
-    if (!IsShared(part)) {
-        auto texture = NewTexture(part.width, part.height);
-        Upload(texture.get(), nullptr, bitmap.At(part.x, part.y), bitmap.width);
-        const AtlasRegion region{.texture = texture.get(), .uvMin{0, 1}, .uvMax{1, 0}, .opaque = bitmap.IsOpaque()};
-        return Stored{region, std::move(texture), long{sizeof(Pixel)} * part.width * part.height};
-    }
+    if (!IsShared(part)) return AddAlone(bitmap, part);
     const Bitmap padded = Padded(bitmap, part);
     for (Page& page : pages_) {
         if (auto stored = Place(page, padded)) return stored;
@@ -46,8 +41,16 @@ std::optional<TextureStore::Stored> TextureStore::Add(const Bitmap& bitmap, cons
 }
 
 TextureStore::Stored TextureStore::AddOnNewPage(const Bitmap& bitmap, const PixelRect& part) {
-    if (!IsShared(part)) return Add(bitmap, part).value();
+    if (part.width == 0 || !IsShared(part)) return Add(bitmap, part).value();
     return Place(NewPage(), Padded(bitmap, part)).value();
+}
+
+TextureStore::Stored TextureStore::AddAlone(const Bitmap& bitmap, const PixelRect& part) {
+    if (part.width == 0) return {};
+    auto texture = NewTexture(part.width, part.height);
+    Upload(texture.get(), nullptr, bitmap.At(part.x, part.y), bitmap.width);
+    const AtlasRegion region{.texture = texture.get(), .uvMin{0, 1}, .uvMax{1, 0}, .opaque = bitmap.IsOpaque()};
+    return {region, std::move(texture), long{sizeof(Pixel)} * part.width * part.height};
 }
 
 std::vector<int> TextureStore::ShelvesToEmpty(const PixelRect& part, const ShelfAge& ageOf) const {
@@ -92,14 +95,6 @@ const AtlasRegion& TextureStore::White(engine::TextureHandle preferred) {
 
 long TextureStore::PageBytes() const {
     return long{sizeof(Pixel)} * kPageSize * kPageSize * PageCount();
-}
-
-float TextureStore::UsedPages() const {
-    int rows = 0;
-    for (const Page& page : pages_) {
-        for (const Shelf& shelf : page.shelves) rows += shelf.height;
-    }
-    return static_cast<float>(rows) / kPageSize;
 }
 
 void TextureStore::MakePages(int count) {

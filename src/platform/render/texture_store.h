@@ -33,6 +33,8 @@ public:
     /// Nothing if there is no room on the pages that there are.
     std::optional<Stored> Add(const Bitmap& bitmap, const PixelRect& part);
     Stored AddOnNewPage(const Bitmap& bitmap, const PixelRect& part);
+    /// In a texture of its own, whatever its size.
+    Stored AddAlone(const Bitmap& bitmap, const PixelRect& part);
     /// The unbroken run of shelves that, once emptied, leaves room for `part`, and whose newest is the oldest of all
     /// such runs. Nothing if no run will do.
     std::vector<int> ShelvesToEmpty(const PixelRect& part, const ShelfAge& ageOf) const;
@@ -41,8 +43,6 @@ public:
 
     int PageCount() const { return static_cast<int>(pages_.size()); }
     long PageBytes() const;
-    /// The room that the shelves take, in pages.
-    float UsedPages() const;
     /// A new page takes longer than a frame may, so they are made in good time and used again.
     void MakePages(int count);
     void EmptyPages(int mostKept);
