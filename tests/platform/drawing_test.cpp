@@ -331,6 +331,49 @@ TEST_F(DrawingTest, FullPagesAreEmptiedAndUsedAgain) {
     EXPECT_EQ(mostBytes, 2 * 2048 * 2048 * 4);
 }
 
+TEST_F(DrawingTest, FullPagesGiveUpWhatWasDrawnLongestAgoAndKeepWhatIsShownOrMadeAhead) {
+    Show(*canvas, Flag(), {40, 40}).position.x = 450;
+    renderer.Draw();
+    Node& popup = canvas->AddChild("Popup");
+    popup.Add<ShownLater>();
+    popup.SetActive(false);
+    Show(popup, Write("green", R"(viewBox="0 0 80 80")", R"(<path d="M0 0H80V80H0Z" fill="#0F0"/>)"), {80, 80});
+    int frames = 0;
+    while ((Step(), renderer.Draw(platform::Drawing::Live).rasterised == 0)) {
+        ASSERT_LT(++frames, 10'000) << "it was never made";
+    }
+
+    // Enough squares to fill the pages twice over, each shown for a frame.
+    for (int i = 0; i < 90; ++i) {
+        const auto square = fmt::format(R"(<path d="M0 0H780V780H0Z" fill="#{:06X}"/>)", i + 1);
+        Node& shown =
+            Show(*canvas, Write("square-" + std::to_string(i), R"(viewBox="0 0 780 780")", square), {780, 780});
+        const auto stats = renderer.Draw();
+        ASSERT_EQ(stats.rasterised, 1) << i;
+        ASSERT_LE(stats.textureBytes, 2 * 2048 * 2048 * 4) << i;
+        ASSERT_EQ(At(0, 0), Color::Hex(i + 1)) << i;
+        ASSERT_EQ(At(225, -5), kRed) << i;
+        shown.Destroy();
+        Step();
+    }
+
+    popup.SetActive(true);
+    const auto opened = renderer.Draw();
+    EXPECT_EQ(opened.rasterised, 0);
+    EXPECT_EQ(At(0, 0), kGreen);
+}
+
+TEST_F(DrawingTest, AFrameThatDrawsMoreThanThePagesHoldKeepsAllOfIt) {
+    for (int i = 0; i < 60; ++i) {
+        const auto square = fmt::format(R"(<path d="M0 0H780V780H0Z" fill="#{:06X}"/>)", i + 1);
+        Show(*canvas, Write("square-" + std::to_string(i), R"(viewBox="0 0 780 780")", square), {780, 780});
+    }
+    EXPECT_EQ(renderer.Draw().rasterised, 60);
+    Step();
+    EXPECT_EQ(renderer.Draw().rasterised, 0);
+    EXPECT_EQ(At(0, 0), Color::Hex(60));
+}
+
 TEST_F(DrawingTest, BackdropsHideWhatIsBehindThemAndMemoryStaysBounded) {
     long mostBytes = 0;
     for (int i = 0; i < 20; ++i) {

@@ -90,7 +90,7 @@ void Renderer::Paint(Drawing drawing) {
     ++framesInScene_;
     if (scene_ != Scenes::CurrentName()) {
         // The very first picture must not wait for pages that it has no need of.
-        if (live && !scene_.empty()) atlas_.MakeRoomForScene();
+        if (live && !scene_.empty()) atlas_.BeginScene();
         GiveBackFreedMemory();
         scene_ = Scenes::CurrentName();
         framesInScene_ = 0;

@@ -1,5 +1,7 @@
 #include "platform/render/texture_atlas.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -30,8 +32,6 @@ constexpr AtlasRegion kBlank;
 
 /// The budgets, for a canvas shown at half its size; they grow with the screen.
 constexpr float kPagesBudget = 2, kOwnBytesBudget = 24e6f;
-/// The room that a scene is likely to fill, and that a frame is.
-constexpr float kPagesPerScene = 0.5f, kPagesToSpare = 0.1f;
 
 float BudgetFactor(float screenScale) {
     return std::max(1.f, screenScale * 2);
@@ -43,15 +43,10 @@ TextureAtlas::TextureAtlas(SDL_Renderer* renderer)
     : store_(renderer), urgentWorkers_(std::clamp(std::thread::hardware_concurrency(), 1u, kMostUrgentWorkers)) {}
 
 void TextureAtlas::BeginFrame(float screenScale, bool moving) {
-    // A frame that needs more pages than the budget has must not start afresh time and again.
-    if (frame_ == clearedAt_) pageLimit_ = static_cast<int>(std::ceil(store_.UsedPages())) + 1;
     ++frame_;
     moving_ = moving;
     rasterised_ = 0;
     FollowScreenScale(screenScale);
-    const int mostPages = std::max(pageLimit_, PageBudget());
-    if (store_.PageCount() > mostPages || store_.UsedPages() > static_cast<float>(mostPages) - kPagesToSpare)
-        EmptyPages();
     DropUnusedTextures();
 }
 
@@ -81,9 +76,9 @@ bool TextureAtlas::Collect(std::optional<std::chrono::milliseconds> patience) {
     return anyNeededCame;
 }
 
-void TextureAtlas::MakeRoomForScene() {
+void TextureAtlas::BeginScene() {
     leastPages_ = PageBudget();
-    if (static_cast<float>(leastPages_) - store_.UsedPages() < kPagesPerScene * BudgetFactor(scale_)) EmptyPages();
+    sceneBegunAt_ = frame_;
 }
 
 void TextureAtlas::ForgetTextures() {
@@ -93,6 +88,7 @@ void TextureAtlas::ForgetTextures() {
 
 void TextureAtlas::Clear() {
     ordered_.clear();
+    shared_.clear();
     owners_.clear();
     pictures_.clear();
     shortcuts_.clear();
@@ -110,6 +106,7 @@ void TextureAtlas::EmptyPages() {
             }
         }
     }
+    shared_.clear();
     store_.EmptyPages(PageBudget());
     clearedAt_ = frame_;
     moving_ = false;
@@ -172,6 +169,7 @@ const AtlasRegion& TextureAtlas::Lookup(Steps& steps, int wanted, const MakeTask
     }
     Raster& raster = *step.raster;
     raster.lastUsed = frame_;
+    if (lookingAhead) raster.lastLookedAhead = frame_;
     if (!raster.job) return raster.stored.region;
     // What has come to rest a little under a step that is there, such as a card that has shrunk, is only sharpened.
     const AtlasRegion* finer = raster.urgent ? nullptr : FinerStandIn(steps, chosen);
@@ -228,13 +226,58 @@ void TextureAtlas::Store(Step& step) {
     // What cannot be drawn stays blank, so that it is reported only once.
     Guarded("Rasterising", [&] {
         const Rasterised made = job->result.get();
-        stored = store_.Add(made.bitmap, made.part);
+        stored = Place(made.bitmap, made.part);
         stored.region.ink = made.ink;
         stored.region.pixels = made.pixels;
     });
     ++rasterised_;
+    // What has just been made is not given up for what comes after it in the same frame.
+    step.raster->lastUsed = std::max(step.raster->lastUsed, frame_);
     ownBytes_ += stored.ownBytes;
-    if (stored.own) owners_.push_back(&step);
+    if (stored.own) {
+        owners_.push_back(&step);
+    } else if (stored.shelf != 0) {
+        shared_.push_back(&step);
+    }
+}
+
+/// On a page, on a new one while the budget allows, or else in place of what has been drawn the longest ago. When this
+/// frame draws from all the shelves that could make room, it is given a texture of its own, as a large picture is, so
+/// that the pages never go over the budget.
+TextureStore::Stored TextureAtlas::Place(const Bitmap& bitmap, const PixelRect& part) {
+    if (auto stored = store_.Add(bitmap, part)) return std::move(*stored);
+    if (store_.PageCount() < PageBudget()) return store_.AddOnNewPage(bitmap, part);
+    if (EmptyShelvesFor(part)) return store_.Add(bitmap, part).value();
+    return store_.AddAlone(bitmap, part);
+}
+
+/// Shelves that this frame has drawn from stay, and so, unless there is nothing else, does what has been made ahead
+/// for this scene.
+bool TextureAtlas::EmptyShelvesFor(const PixelRect& part) {
+    constexpr long kMadeAhead = long{1} << 32;
+    std::unordered_map<int, std::optional<long>> ages;
+    for (const Step* step : shared_) {
+        const Raster& raster = *step->raster;
+        const long age = (raster.lastLookedAhead >= sceneBegunAt_ ? kMadeAhead : 0) + raster.lastUsed;
+        auto [shelf, first] = ages.try_emplace(raster.stored.shelf, age);
+        if (raster.lastUsed >= frame_) {
+            shelf->second.reset();
+        } else if (!first && shelf->second) {
+            shelf->second = std::max(*shelf->second, age);
+        }
+    }
+    const auto shelves = store_.ShelvesToEmpty(part, [&](int shelf) -> std::optional<long> {
+        const auto found = ages.find(shelf);
+        return found == ages.end() ? std::numeric_limits<long>::min() : found->second;
+    });
+    if (shelves.empty()) return false;
+    std::erase_if(shared_, [&](Step* step) {
+        if (std::ranges::find(shelves, step->raster->stored.shelf) == shelves.end()) return false;
+        step->raster.reset();
+        return true;
+    });
+    store_.EmptyShelves(shelves);
+    return true;
 }
 
 int TextureAtlas::PageBudget() const {

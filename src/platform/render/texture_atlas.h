@@ -13,7 +13,7 @@ namespace platform {
 
 /// Has pictures and glyphs rasterised when they are first asked for, at the screen's own scale or a number of √2 steps
 /// from it; until they are collected, they are blank. What grows or shrinks makes do with the steps that are there,
-/// and gets its own once it has come to rest.
+/// and gets its own once it has come to rest. On full pages, what has been drawn the longest ago makes room.
 class TextureAtlas final : public engine::Atlas {
 public:
     /// While this is set, what is asked for is not for this frame, and is made at leisure.
@@ -26,8 +26,9 @@ public:
     void BeginFrame(float screenScale, bool moving);
     /// Waits for what this frame has asked for, though no longer than `patience`, and answers whether any has come.
     bool Collect(std::optional<std::chrono::milliseconds> patience);
-    /// Has pages made or emptied in this frame, so that neither has to be done in the middle of the scene.
-    void MakeRoomForScene();
+    /// Has the pages made in this frame, so that it is not done in the middle of the scene. What was made ahead for the
+    /// scene before is no longer worth more than anything else.
+    void BeginScene();
     /// For when the graphics device has lost its textures.
     void ForgetTextures();
 
@@ -51,7 +52,7 @@ private:
         /// Which workers have been given the job.
         bool urgent = false, leisurely = false;
         TextureStore::Stored stored;
-        int lastUsed = 0;
+        int lastUsed = 0, lastLookedAhead = -1;
     };
 
     struct Step {
@@ -78,6 +79,8 @@ private:
     const engine::AtlasRegion& StandIn(Steps& steps, int wanted) const;
     const engine::AtlasRegion* FinerStandIn(Steps& steps, int wanted) const;
     void Store(Step& step);
+    TextureStore::Stored Place(const Bitmap& bitmap, const PixelRect& part);
+    bool EmptyShelvesFor(const PixelRect& part);
     int PageBudget() const;
     void Clear();
     void EmptyPages();
@@ -90,12 +93,12 @@ private:
     std::unordered_map<std::uint64_t, Steps> pictures_, glyphs_;
     /// By the picture's serial and whether it is grey, to spare a search of `pictures_` for every quad.
     std::vector<Shortcut> shortcuts_;
-    /// The steps that hold a job, and those that hold a texture of their own.
-    std::vector<Step*> ordered_, owners_;
+    /// The steps that hold a job, those that are on a page, and those that hold a texture of their own.
+    std::vector<Step*> ordered_, shared_, owners_;
     long ownBytes_ = 0;
 
     float scale_ = 0, nextScale_ = 0;
-    int frame_ = 0, scaleChangedAt_ = 0, clearedAt_ = 0, leastPages_ = 1, pageLimit_ = 0, rasterised_ = 0, late_ = 0;
+    int frame_ = 0, scaleChangedAt_ = 0, clearedAt_ = 0, sceneBegunAt_ = 0, leastPages_ = 1, rasterised_ = 0, late_ = 0;
     bool moving_ = false;
 };
 
