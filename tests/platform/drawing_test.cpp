@@ -7,6 +7,8 @@
 #include "engine/render/graphic.h"
 #include "engine/render/painter.h"
 #include "engine/storage/files.h"
+#include "engine/world/skeleton.h"
+#include "engine/world/sprite.h"
 #include "platform/font.h"
 #include "platform/offscreen.h"
 #include "support/engine_test.h"
@@ -401,6 +403,48 @@ TEST_F(DrawingTest, ACapitalStandsOnItsBaselineInsideItsOutline) {
     const int top = -static_cast<int>(font->CapHeight() * kSize / 2);
     EXPECT_EQ((std::array{At(0, 10), At(0, 9), At(0, 0), At(0, -1), At(0, top + 2), At(0, top - 3), At(0, top - 13)}),
               (std::array{kWhite, kBlue, kBlue, kRed, kRed, kBlue, kWhite}));
+}
+
+/// Figures in the same pose share its working-out, and each must still show its own.
+class FigureDrawingTest : public test::EngineTest {
+protected:
+    static constexpr Vec2 kScreenPixels{540, 960};
+
+    struct Pose {
+        std::string animation;
+        float time;
+    };
+
+    /// Shows a figure in that pose, alone, and answers the picture.
+    std::string Shoot(const Pose& pose) {
+        app->Resize(kScreenPixels);
+        for (const auto& child : scene().children()) child->SetActive(false);
+        auto& figure = AddWorldCanvas(scene(), "Figure", Screen::WorldRect().centre()).Add<Skeleton>("fighter", "1");
+        figure.speed = 0;
+        figure.Play(pose.animation);
+        figure.Seek(pose.time);
+        Step();
+        renderer.Draw();
+        renderer.SavePng(shots.path() + "/shot.png");
+        return ReadFile(shots.path() + "/shot.png").value();
+    }
+
+    platform::OffscreenRenderer renderer{kScreenPixels};
+    test::TempDir shots;
+};
+
+TEST_F(FigureDrawingTest, AFigureLooksTheSameWhateverWasDrawnBeforeIt) {
+    const std::vector<Pose> poses{{"attack", 0.3f}, {"idle", 0.3f}, {"attack", 0.5f}};
+    std::vector<std::string> afterOthers;
+    for (const Pose& pose : poses) afterOthers.push_back(Shoot(pose));
+    EXPECT_EQ(Shoot(poses[0]), afterOthers[0]);
+    EXPECT_NE(afterOthers[0], afterOthers[1]);
+    EXPECT_NE(afterOthers[0], afterOthers[2]);
+
+    for (std::size_t i = 0; i < poses.size(); ++i) {
+        Restart();
+        EXPECT_EQ(Shoot(poses[i]), afterOthers[i]) << poses[i].animation << " at " << poses[i].time;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "engine/world/skeleton.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -11,9 +14,32 @@ namespace engine {
 
 namespace {
 
-/// Shared by all skeletons, since a pose is worked out only while it is being drawn.
-struct PoseStorage {
-    std::vector<BonePose> poses;
+/// Shared by all skeletons. A pose depends only on the rig, the animation and the time, and figures of one kind are
+/// often in step, as those of one unit are: so each pose worked out is kept until another takes its place.
+class Poses {
+public:
+    const std::vector<BonePose>& Of(const Rig& rig, const RigAnimation* animation, float time) {
+        const auto bits = reinterpret_cast<std::uintptr_t>(&rig) ^ reinterpret_cast<std::uintptr_t>(animation) << 7 ^
+                          std::uint64_t{std::bit_cast<std::uint32_t>(time)} << 16;
+        Kept& kept = kept_[(bits * 0x9E3779B97F4A7C15) >> 56];
+        if (kept.rig != &rig || kept.animation != animation || kept.time != time) {
+            rig.Pose(animation, time, kept.poses);
+            kept.rig = &rig;
+            kept.animation = animation;
+            kept.time = time;
+        }
+        return kept.poses;
+    }
+
+private:
+    struct Kept {
+        const Rig* rig = nullptr;
+        const RigAnimation* animation = nullptr;
+        float time = 0;
+        std::vector<BonePose> poses;
+    };
+
+    std::array<Kept, 256> kept_;
 };
 
 }  // namespace
@@ -92,8 +118,7 @@ void Skeleton::LateFrame() {
 
 void Skeleton::Draw(Painter& painter) const {
     if (!rig_) return;
-    auto& poses = RunState<PoseStorage>().poses;
-    rig_->Pose(current_.animation, time_, poses);
+    const auto& poses = RunState<Poses>().Of(*rig_, current_.animation, time_);
     for (const RigSkin::Part& part : skin_->parts) {
         const BonePose& pose = poses[part.bone];
         painter.Draw(*part.picture, pose.place, color.WithAlpha(color.a * pose.alpha), grey);
