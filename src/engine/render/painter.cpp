@@ -201,12 +201,17 @@ bool Painter::Shows(const Affine& toPixel, const Rect& area, Color color) const 
 }
 
 Painter::Rgba Painter::Ink(Color color, float grey) const {
+    if (color == mixed_.color && grey == mixed_.grey && placement_.alpha == mixed_.alpha) return mixed_.ink;
+    mixed_.color = color;
+    mixed_.grey = grey;
+    mixed_.alpha = placement_.alpha;
     if (grey > 0) {
         const float light = Luminance(color);
         color = Lerp(color, Color{light, light, light, color.a}, Clamp01(grey));
     }
     const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a * placement_.alpha)};
+    mixed_.ink = {byte(color.r), byte(color.g), byte(color.b), byte(color.a * placement_.alpha)};
+    return mixed_.ink;
 }
 
 /// Paints the picture in colour, in grey, or with the grey one partly over the other.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -73,6 +74,14 @@ private:
     Affine toPixel_;
     float pixelsPerUnit_ = 1;
     Rect visiblePixels_;
+
+    /// The last ink mixed, as the parts of a figure or the letters of a text are mostly all in one.
+    struct Mixed {
+        Color color{std::numeric_limits<float>::quiet_NaN()};
+        float grey = 0, alpha = 0;
+        Rgba ink{};
+    };
+    mutable Mixed mixed_;
 };
 
 }  // namespace engine
