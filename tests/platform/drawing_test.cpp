@@ -124,6 +124,31 @@ TEST_F(ArtTest, TheWalkFindsGraphicsWhereverTheBranchesAreMoved) {
     y.Destroy();
     Step();
     EXPECT_FALSE(scene().HasGraphics());
+
+    // Hidden, shown, high and low in the tree, and put in another order.
+    Node& row = scene().AddChild("row");
+    Node& p = row.AddChild("p");
+    p.SetActive(false);
+    p.AddChild("r").Add<Sketch>();
+    row.AddChild("q").Add<Sketch>();
+    EXPECT_EQ(collected(), "q");
+    p.SetActive(true);
+    EXPECT_EQ(collected(), "rq");
+    row.SetActive(false);
+    EXPECT_EQ(collected(), "");
+    row.SetActive(true);
+    EXPECT_EQ(collected(), "rq");
+    p.BringToFront();
+    EXPECT_EQ(collected(), "qr");
+    p.SetSiblingIndex(0);
+    EXPECT_EQ(collected(), "rq");
+    Node& k = scene().AddChild("k");
+    k.Add<Sketch>();
+    Node& m = k.AddChild("m");
+    m.Add<Sketch>();
+    EXPECT_EQ(collected(), "rqkm");
+    m.SetParent(row);
+    EXPECT_EQ(collected(), "rqmk");
 }
 
 /// The canvas at half its size on a white ground. Its middle is the pixel (270, 480).

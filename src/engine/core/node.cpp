@@ -1,6 +1,7 @@
 #include "engine/core/node.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/run_state.h"
 #include "engine/core/scene_tree.h"
@@ -10,6 +11,7 @@ namespace engine {
 
 Node& Node::AddChild(std::string childName, Vec2 childPosition, Vec2 childSize) {
     Node& child = *children_.emplace_back(std::make_unique<Node>(std::move(childName)));
+    drawnChildrenStale_ = true;
     child.parent_ = this;
     child.active_ = active_;
     child.position = childPosition;
@@ -54,6 +56,7 @@ void Node::SetParent(Node& parent, Keep keep) {
     parent_->CountGraphics(-graphicsBelow_);
     parent.children_.push_back(Detach());
     parent_ = &parent;
+    parent_->drawnChildrenStale_ = true;
     parent_->CountGraphics(graphicsBelow_);
 
     if (const Affine parentWorld = parent.ToWorld(); keep == Keep::World && parentWorld.IsInvertible()) {
@@ -70,6 +73,7 @@ std::unique_ptr<Node> Node::Detach() {
     const auto place = parent_->children_.begin() + SiblingIndex();
     auto self = std::move(*place);
     parent_->children_.erase(place);
+    parent_->drawnChildrenStale_ = true;
     return self;
 }
 
@@ -113,6 +117,7 @@ void Node::PropagateActive(std::vector<Component*>& affected) {
     const bool active = activeSelf_ && !dormant_ && (!parent_ || parent_->active_);
     if (active == active_) return;
     active_ = active;
+    if (parent_) parent_->drawnChildrenStale_ = true;
     for (const auto& component : components_) affected.push_back(component.get());
     for (const auto& child : children_) child->PropagateActive(affected);
 }
@@ -139,7 +144,20 @@ void Node::Erase(const Component& component) {
 
 void Node::CountGraphics(int added) {
     if (added == 0) return;
-    for (Node* node = this; node; node = node->parent_) node->graphicsBelow_ += added;
+    for (Node* node = this; node; node = node->parent_) {
+        const bool had = node->HasGraphics();
+        node->graphicsBelow_ += added;
+        if (node->parent_ && node->HasGraphics() != had) node->parent_->drawnChildrenStale_ = true;
+    }
+}
+
+const std::vector<const Node*>& Node::DrawnChildren() const {
+    if (!std::exchange(drawnChildrenStale_, false)) return drawnChildren_;
+    drawnChildren_.clear();
+    for (const auto& child : children_) {
+        if (child->IsActive() && child->HasGraphics()) drawnChildren_.push_back(child.get());
+    }
+    return drawnChildren_;
 }
 
 unsigned Node::StagedBit(std::size_t index) {

@@ -46,6 +46,10 @@ class Node final : public Object {
     bool activeSelf_ = true, active_ = false;
     /// Being built or torn down: inactive whatever its own flag says.
     bool dormant_ = false;
+    /// Whether `drawnChildren_` is to be made again, as a child has come, gone, moved, or changed whether it is active
+    /// or has graphics.
+    mutable bool drawnChildrenStale_ = true;
+    mutable std::vector<const Node*> drawnChildren_;
 
 public:
     /// The pivot's offset from the anchor.
@@ -119,6 +123,9 @@ public:
     static constexpr int kLastStagedBit = 31;
     /// Whether this node or any below it has a graphic, active or not, so that drawing can pass by what has none.
     bool HasGraphics() const { return graphicsBelow_ > 0; }
+    /// The children that are active and have graphics, in order. Kept between frames, so that drawing need not look
+    /// at every child of a pool or a board to find the few that show.
+    const std::vector<const Node*>& DrawnChildren() const;
 
     // Geometry.
 

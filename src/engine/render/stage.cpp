@@ -78,18 +78,27 @@ enum class Seek { Graphics, Touchables };
 template <Seek seek, class Visit>
 void Walk(const Node& node, const Placement& parent, const Visit& visit) {
     // They are kept apart from the node, and are on their way while its place is worked out.
-    __builtin_prefetch(node.children().data());
+    if constexpr (seek == Seek::Graphics) {
+        __builtin_prefetch(node.DrawnChildren().data());
+    } else {
+        __builtin_prefetch(node.children().data());
+    }
     __builtin_prefetch(node.components().data());
     Placement placement = parent;
     placement.toWorld = parent.toWorld * node.ToParent(parent.rect);
     placement.rect = node.LocalRect(parent.rect);
     if (!Inherit(node, placement) || !visit(node, placement)) return;
-    for (const auto& child : node.children()) Prefetch(*child);
-    for (const auto& child : node.children()) {
-        // Skeletons and effects hang much on bare points, which have nothing to show or to touch.
-        const bool isBare =
-            seek == Seek::Graphics ? !child->HasGraphics() : child->components().empty() && child->children().empty();
-        if (child->IsActive() && !isBare) Walk<seek>(*child, placement, visit);
+    if constexpr (seek == Seek::Graphics) {
+        const auto& children = node.DrawnChildren();
+        for (const Node* child : children) Prefetch(*child);
+        for (const Node* child : children) Walk<seek>(*child, placement, visit);
+    } else {
+        for (const auto& child : node.children()) Prefetch(*child);
+        for (const auto& child : node.children()) {
+            // Skeletons and effects hang much on bare points, which have nothing to touch.
+            const bool isBare = child->components().empty() && child->children().empty();
+            if (child->IsActive() && !isBare) Walk<seek>(*child, placement, visit);
+        }
     }
 }
 
