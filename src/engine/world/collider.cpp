@@ -68,8 +68,10 @@ private:
     /// Sweeps up the board, so that each box is compared only with those at its own height.
     void FindOverlaps() {
         extents_.clear();
+        // The boxes of a unit and its finders share most of their ancestors.
+        const WorldPass pass;
         for (BoxCollider* box : boxes_) {
-            const Rect rect = box->WorldRect();
+            const Rect rect = box->WorldRect(pass);
             if (rect.min.y <= rect.max.y) extents_.push_back({rect, box->layers, box->senses, box});
         }
         std::sort(extents_.begin(), extents_.end(),
@@ -146,6 +148,10 @@ private:
 
 Rect BoxCollider::WorldRect() const {
     return node().ToWorld().Bounds(Rect::Around(offset, size));
+}
+
+Rect BoxCollider::WorldRect(const WorldPass& pass) const {
+    return pass.ToWorld(node()).Bounds(Rect::Around(offset, size));
 }
 
 void BoxCollider::Enabled() {
