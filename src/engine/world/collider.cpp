@@ -10,6 +10,8 @@ namespace engine {
 /// The running boxes and which of them overlap. Exits come before entries, and both in the order in which the boxes
 /// were enabled. The hooks may switch any box on or off, so nothing is held across one without looking again.
 class Triggers {
+    static constexpr std::size_t kCacheLine = 64;
+
 public:
     const std::vector<BoxCollider*>& boxes() const { return boxes_; }
 
@@ -68,6 +70,7 @@ private:
     /// Sweeps up the board, so that each box is compared only with those at its own height.
     void FindOverlaps() {
         extents_.clear();
+        Prefetch();
         // The boxes of a unit and its finders share most of their ancestors.
         const WorldPass pass;
         for (BoxCollider* box : boxes_) {
@@ -90,6 +93,33 @@ private:
             for (std::size_t i = 0; i < count; ++i) AddOverlap(a->box, met_[i]);
         }
         std::sort(overlaps_.begin(), overlaps_.end());
+    }
+
+    /// Between steps the graphics library's threads push the boxes and their nodes out of the caches, and working out
+    /// the boxes one after another would wait for each of them and for each ancestor in turn. So it asks for all the
+    /// boxes at once, then for all their nodes, and so on up the tree, one level at a time.
+    void Prefetch() {
+        const auto fetch = [](const void* object, std::size_t size) {
+            const auto* bytes = static_cast<const char*>(object);
+            for (std::size_t offset = 0; offset < size; offset += kCacheLine) __builtin_prefetch(bytes + offset);
+        };
+        for (const BoxCollider* box : boxes_) fetch(box, sizeof(BoxCollider));
+        level_.clear();
+        for (const BoxCollider* box : boxes_) {
+            fetch(&box->node(), sizeof(Node));
+            level_.push_back(&box->node());
+        }
+        while (!level_.empty()) {
+            std::size_t kept = 0;
+            for (const Node* node : level_) {
+                const Node* parent = node->parent();
+                // The ancestors that the boxes share need asking for only once.
+                if (!parent || (kept > 0 && level_[kept - 1] == parent)) continue;
+                fetch(parent, sizeof(Node));
+                level_[kept++] = parent;
+            }
+            level_.resize(kept);
+        }
     }
 
     void AddOverlap(BoxCollider* older, BoxCollider* newer) {
@@ -143,6 +173,7 @@ private:
     // Kept between steps for their storage.
     std::vector<Extent> extents_;
     std::vector<BoxCollider*> met_;
+    std::vector<const Node*> level_;
     std::vector<Contact> overlaps_, ended_, begun_;
 };
 
