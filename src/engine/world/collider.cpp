@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/log.h"
+#include "engine/core/prefetch.h"
 #include "engine/core/run_state.h"
 
 namespace engine {
@@ -10,8 +11,6 @@ namespace engine {
 /// The running boxes and which of them overlap. Exits come before entries, and both in the order in which the boxes
 /// were enabled. The hooks may switch any box on or off, so nothing is held across one without looking again.
 class Triggers {
-    static constexpr std::size_t kCacheLine = 64;
-
 public:
     const std::vector<BoxCollider*>& boxes() const { return boxes_; }
 
@@ -99,14 +98,10 @@ private:
     /// the boxes one after another would wait for each of them and for each ancestor in turn. So it asks for all the
     /// boxes at once, then for all their nodes, and so on up the tree, one level at a time.
     void Prefetch() {
-        const auto fetch = [](const void* object, std::size_t size) {
-            const auto* bytes = static_cast<const char*>(object);
-            for (std::size_t offset = 0; offset < size; offset += kCacheLine) __builtin_prefetch(bytes + offset);
-        };
-        for (const BoxCollider* box : boxes_) fetch(box, sizeof(BoxCollider));
+        for (const BoxCollider* box : boxes_) PrefetchObject(box, sizeof(BoxCollider));
         level_.clear();
         for (const BoxCollider* box : boxes_) {
-            fetch(&box->node(), sizeof(Node));
+            PrefetchObject(&box->node(), sizeof(Node));
             level_.push_back(&box->node());
         }
         while (!level_.empty()) {
@@ -115,7 +110,7 @@ private:
                 const Node* parent = node->parent();
                 // The ancestors that the boxes share need asking for only once.
                 if (!parent || (kept > 0 && level_[kept - 1] == parent)) continue;
-                fetch(parent, sizeof(Node));
+                PrefetchObject(parent, sizeof(Node));
                 level_[kept++] = parent;
             }
             level_.resize(kept);
