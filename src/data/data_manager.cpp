@@ -60,6 +60,7 @@ void DataManager::OnInit() {
         if (FindData(module->GetName())) continue;
         module->LoadData();
         dicData_.push_back(module);
+        names_.push_back(module->GetName());
     }
     // What loading itself mends is written with the first change or the first trip to the background.
     for (const auto& module : dicData_) module->SetDataChange(false);
@@ -83,9 +84,11 @@ Routine DataManager::LoadAllData() {
     isLoaded = true;
 }
 
+// Asked for many times a frame; the names sit together, so that only the module found is read.
 BaseData* DataManager::FindData(std::string_view name) const {
-    for (const auto& module : dicData_) {
-        if (module->GetName() == name) return module.get();
+    for (std::size_t i = 0; i < dicData_.size(); ++i) {
+        BaseData& module = *dicData_[i];
+        if (names_[i] == name) return &module;
     }
     return nullptr;
 }

@@ -100,6 +100,8 @@ private:
     void Unwritten(const std::string& identifier, std::string_view error);
 
     std::vector<Ref<BaseData>> dicData_;
+    /// Their names, in the same order.
+    std::vector<std::string_view> names_;
     bool isCalling_ = false, writeLater_ = false;
     /// Those whose last save failed.
     std::set<std::string> unwritten_;

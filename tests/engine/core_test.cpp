@@ -72,6 +72,31 @@ TEST_F(Core, ReparentingKeepsTheLocalOrTheWorldPlace) {
     EXPECT_THROW(holder.SetParent(local), std::logic_error);
 }
 
+TEST_F(Core, AWorldPassPlacesNodesToTheBitAsTheirOwnWalkAndForgetsWhenItEnds) {
+    Node& panel = scene().AddChild("panel", {3, -2}, {400, 300});
+    panel.rotation = 30;
+    panel.scale = {1.5f, -0.7f};
+    Node& row = panel.AddChild("row").Stretch(10, 20, 30, 40);
+    row.pivot = Anchor::TopLeft;
+    Node& icon = row.AddChild("icon", {5, 6}, {7, 8}).AnchorTo(Anchor::BottomRight);
+    icon.rotation = -45;
+    Node& label = row.AddChild("label", {1, 1});
+    const auto expectSame = [](const Affine& a, const Affine& b) {
+        EXPECT_EQ(a.x, b.x);
+        EXPECT_EQ(a.y, b.y);
+        EXPECT_EQ(a.origin, b.origin);
+    };
+
+    for (int pass = 0; pass < 2; ++pass) {
+        const WorldPass world;
+        // The second node reaches the first one's ancestors as they were kept.
+        for (const Node* node : {&icon, &label, &row, &panel}) expectSame(world.ToWorld(*node), node->ToWorld());
+        // Nothing of the first pass is trusted in the second.
+        panel.position += Vec2{100, 50};
+        row.size.x -= 25;
+    }
+}
+
 TEST_F(Core, ASceneLoadSparesOnlyKeptNodes) {
     for (const char* name : {"A", "B"}) Scenes::Register({name, [](Node&) {}});
     Scenes::Unloaded().Add(Scenes::Root(), [this](const std::string& name) { events.push_back(name); });

@@ -56,6 +56,21 @@ TEST_F(TriggerTest, TellsBothSidesOnceWithExitsFirstAndInOrderOfEnabling) {
     EXPECT_EQ(CollidersAt({1.2f, 0}), (std::vector{a.Get<BoxCollider>(), scene().Find("c")->Get<BoxCollider>()}));
 }
 
+TEST_F(TriggerTest, BoxesFollowTheAncestorsThatTheyShare) {
+    Node& holder = scene().AddChild("holder");
+    for (const char* name : {"a", "b"}) {
+        Node& node = holder.AddChild(name, {0, name == std::string_view("a") ? 0.f : 0.5f});
+        node.Add<BoxCollider>(Vec2{0.4f});
+        node.Add<Witness>(heard);
+    }
+    Box("c", {3, -0.5f});
+    EXPECT_EQ(Heard(), Lines{});
+    holder.position = {3, 0};
+    EXPECT_EQ(Heard(), (Lines{"a+c", "c+a"}));
+    holder.position = {3, -0.5f};
+    EXPECT_EQ(Heard(), (Lines{"b+c", "c+b"}));
+}
+
 TEST_F(TriggerTest, BoxesMeetOnlyWhenOneSensesTheOther) {
     auto& a = Box("a").Require<BoxCollider>();
     auto& b = Box("b").Require<BoxCollider>();

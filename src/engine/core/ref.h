@@ -55,6 +55,8 @@ public:
     requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return detail::IsAlive(identity_) ? object_ : nullptr; }
+    /// Where the object is or was, without asking whether it is still there: only for prefetching.
+    const void* address() const { return object_; }
     explicit operator bool() const { return detail::IsAlive(identity_); }
     T& operator*() const {
         if (!detail::IsAlive(identity_)) detail::ThrowDeadReference();
@@ -83,6 +85,8 @@ public:
 
     explicit operator bool() const { return owner_ && owner_->epoch() == epoch_; }
     bool IsHeldBy(const Object& object) const { return owner_.get() == &object; }
+    /// Where the owner is or was, for prefetching.
+    const void* address() const { return owner_.address(); }
 
 private:
     Ref<const Object> owner_;

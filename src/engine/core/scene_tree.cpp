@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "engine/core/log.h"
+#include "engine/core/prefetch.h"
 
 namespace engine {
 
@@ -39,6 +40,8 @@ void SceneTree::RunFirstFrames() {
 
 void SceneTree::Run(Component::Tick tick, const char* hookName, void (Component::*hook)()) {
     auto& list = ListFor(tick);
+    // Most of the hooks are short, and would otherwise wait for their components one after another.
+    for (const auto& component : list) PrefetchObject(component.address(), 2 * kCacheLine);
     for (std::size_t i = 0; i < list.size(); ++i) {
         Component* component = list[i].get();
         if (!component || !component->running_) continue;

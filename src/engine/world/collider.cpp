@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/log.h"
+#include "engine/core/prefetch.h"
 #include "engine/core/run_state.h"
 
 namespace engine {
@@ -68,8 +69,11 @@ private:
     /// Sweeps up the board, so that each box is compared only with those at its own height.
     void FindOverlaps() {
         extents_.clear();
+        Prefetch();
+        // The boxes of a unit and its finders share most of their ancestors.
+        const WorldPass pass;
         for (BoxCollider* box : boxes_) {
-            const Rect rect = box->WorldRect();
+            const Rect rect = box->WorldRect(pass);
             if (rect.min.y <= rect.max.y) extents_.push_back({rect, box->layers, box->senses, box});
         }
         std::sort(extents_.begin(), extents_.end(),
@@ -88,6 +92,29 @@ private:
             for (std::size_t i = 0; i < count; ++i) AddOverlap(a->box, met_[i]);
         }
         std::sort(overlaps_.begin(), overlaps_.end());
+    }
+
+    /// Between steps the graphics library's threads push the boxes and their nodes out of the caches, and working out
+    /// the boxes one after another would wait for each of them and for each ancestor in turn. So it asks for all the
+    /// boxes at once, then for all their nodes, and so on up the tree, one level at a time.
+    void Prefetch() {
+        for (const BoxCollider* box : boxes_) PrefetchObject(box, sizeof(BoxCollider));
+        level_.clear();
+        for (const BoxCollider* box : boxes_) {
+            PrefetchObject(&box->node(), sizeof(Node));
+            level_.push_back(&box->node());
+        }
+        while (!level_.empty()) {
+            std::size_t kept = 0;
+            for (const Node* node : level_) {
+                const Node* parent = node->parent();
+                // The ancestors that the boxes share need asking for only once.
+                if (!parent || (kept > 0 && level_[kept - 1] == parent)) continue;
+                PrefetchObject(parent, sizeof(Node));
+                level_[kept++] = parent;
+            }
+            level_.resize(kept);
+        }
     }
 
     void AddOverlap(BoxCollider* older, BoxCollider* newer) {
@@ -141,11 +168,16 @@ private:
     // Kept between steps for their storage.
     std::vector<Extent> extents_;
     std::vector<BoxCollider*> met_;
+    std::vector<const Node*> level_;
     std::vector<Contact> overlaps_, ended_, begun_;
 };
 
 Rect BoxCollider::WorldRect() const {
     return node().ToWorld().Bounds(Rect::Around(offset, size));
+}
+
+Rect BoxCollider::WorldRect(const WorldPass& pass) const {
+    return pass.ToWorld(node()).Bounds(Rect::Around(offset, size));
 }
 
 void BoxCollider::Enabled() {

@@ -19,6 +19,7 @@ public:
     explicit BoxCollider(Vec2 boxSize) : size(boxSize) {}
 
     Rect WorldRect() const;
+    Rect WorldRect(const WorldPass& pass) const;
 
     void Enabled() override;
     void Disabled() override;
