@@ -211,6 +211,16 @@ void Node::Place(Affine& toWorld, Rect& rect, std::uint64_t pass) const {
     placedRect_ = rect;
 }
 
+namespace {
+
+struct WorldPasses {
+    std::uint64_t last = 0;
+};
+
+}  // namespace
+
+WorldPass::WorldPass() : id_(++RunState<WorldPasses>().last) {}
+
 Affine WorldPass::ToWorld(const Node& node) const {
     Affine toWorld;
     Rect rect;

@@ -178,7 +178,7 @@ private:
 /// only while it lives, so nothing may move a node, change its rectangle or give it a new parent meanwhile.
 class WorldPass {
 public:
-    WorldPass() : id_(++lastId_) {}
+    WorldPass();
     WorldPass(const WorldPass&) = delete;
     WorldPass& operator=(const WorldPass&) = delete;
 
@@ -186,7 +186,6 @@ public:
     Affine ToWorld(const Node& node) const;
 
 private:
-    static inline std::uint64_t lastId_ = 0;
     std::uint64_t id_;
 };
 
