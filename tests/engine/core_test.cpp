@@ -222,6 +222,26 @@ TEST_F(Core, OverlappingPunchesLeaveTheNodeAsItWas) {
     EXPECT_EQ(node.scale, Vec2{1});
 }
 
+TEST_F(Core, WhatWaitsInAPoolIsLaidOutAsItWillBeWhenSpawned) {
+    Node& home = scene().AddChild("home", Vec2{30, 10}, Vec2{200, 100});
+    home.pivot = {0, 1};
+    auto& pool = home.Add<SpawnPool>();
+    const Template panel{"panel", [](Node& root) { root.Stretch(10, 20, 30, 40); }};
+    pool.Prepare(panel);
+    Node& waiting = *home.Find("panel");
+    const auto placed = [&] { return waiting.ToWorld().Bounds(waiting.LocalRect()); };
+    EXPECT_FALSE(waiting.IsActive());
+    const Rect waitingPlace = placed();
+
+    EXPECT_EQ(&pool.Spawn(panel), &waiting);
+    EXPECT_TRUE(waiting.IsActive());
+    EXPECT_EQ(waiting.parent(), &home);
+    EXPECT_EQ(placed(), waitingPlace);
+    pool.Despawn(waiting);
+    EXPECT_FALSE(waiting.IsActive());
+    EXPECT_EQ(placed(), waitingPlace);
+}
+
 TEST_F(Core, APooledInstanceComesBackWithoutWhatItsLastLifeLeftPending) {
     auto& pool = scene().AddChild("pool").Add<SpawnPool>();
     const Template spark{"spark", [](Node& root) { root.position = {1, 2}; }};

@@ -65,7 +65,19 @@ Node& SpawnPool::Spawn(const Template& what, Node* parent, Vec2 worldPosition) {
 void SpawnPool::Prepare(const Template& what) {
     auto& waiting = waiting_[what.name];
     std::erase_if(waiting, [](const Ref<Node>& instance) { return !instance; });
-    if (waiting.empty()) waiting.emplace_back(Build(what, node()));
+    if (waiting.empty()) waiting.emplace_back(Build(what, WaitingRoom()));
+}
+
+/// An inactive child that lies over the pool's own rectangle, so that what waits there is laid out as it would be on
+/// the pool, and whatever walks the tree passes all of it at once.
+Node& SpawnPool::WaitingRoom() {
+    if (!waitingRoom_) {
+        Node& room = node().AddChild("Waiting");
+        room.Stretch();
+        room.SetActive(false);
+        waitingRoom_ = room;
+    }
+    return *waitingRoom_;
 }
 
 Node& SpawnPool::Build(const Template& what, Node& home) {
@@ -112,7 +124,7 @@ void SpawnPool::Despawn(Node& instance) {
     for (Component* component : components) component->CancelPending();
     ForEachOwnNode<Member>(instance, [](Node& part) { part.CancelPending(); });
 
-    instance.SetParent(node());
+    instance.SetParent(WaitingRoom());
     waiting_[member.key].emplace_back(instance);
 }
 

@@ -31,12 +31,14 @@ public:
 private:
     class Member;
 
+    Node& WaitingRoom();
     Node& Build(const Template& what, Node& home);
     Node& Take(const Template& what, Node* parent);
     Node& Activate(Node& instance);
 
     std::map<std::string, std::vector<Ref<Node>>> waiting_;
     std::vector<Ref<Node>> spawned_;
+    Ref<Node> waitingRoom_;
 };
 
 }  // namespace engine
