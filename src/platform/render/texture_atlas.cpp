@@ -44,6 +44,10 @@ TextureAtlas::TextureAtlas(SDL_Renderer* renderer)
 
 void TextureAtlas::BeginFrame(float screenScale, bool moving) {
     ++frame_;
+    std::swap(looked_, lookedLastFrame_);
+    looked_.clear();
+    // Only asked for: what has gone since does no harm.
+    for (const void* place : lookedLastFrame_) __builtin_prefetch(place);
     moving_ = moving;
     rasterised_ = 0;
     FollowScreenScale(screenScale);
@@ -168,6 +172,11 @@ const AtlasRegion& TextureAtlas::Lookup(Steps& steps, int wanted, const MakeTask
         ordered_.push_back(&step);
     }
     Raster& raster = *step.raster;
+    if (raster.lastUsed != frame_) {
+        looked_.push_back(&step);
+        looked_.push_back(&raster);
+        looked_.push_back(&raster.lastUsed);
+    }
     raster.lastUsed = frame_;
     if (lookingAhead) raster.lastLookedAhead = frame_;
     if (!raster.job) return raster.stored.region;

@@ -95,6 +95,10 @@ private:
     std::vector<Shortcut> shortcuts_;
     /// The steps that hold a job, those that are on a page, and those that hold a texture of their own.
     std::vector<Step*> ordered_, shared_, owners_;
+    /// Where this frame and the last have looked, in the order of their first look. A frame draws much the same as the
+    /// last, and between the two the graphics library's threads push the atlas out of the caches: so a frame asks for
+    /// all of that at once at its start, and does not wait for each picture in turn.
+    std::vector<const void*> looked_, lookedLastFrame_;
     long ownBytes_ = 0;
 
     float scale_ = 0, nextScale_ = 0;
