@@ -1,5 +1,6 @@
 #include "engine/render/stage.h"
 
+#include <algorithm>
 #include <bit>
 #include <limits>
 #include <utility>
@@ -69,6 +70,18 @@ void Prefetch(const Node& node) {
     constexpr std::size_t kCacheLine = 64;
     const auto* bytes = reinterpret_cast<const char*>(&node);
     for (std::size_t offset = 0; offset < sizeof(Node); offset += kCacheLine) __builtin_prefetch(bytes + offset);
+}
+
+/// The nodes that the last walk for drawing passed, in its order. What has gone since is only prefetched.
+struct Walked {
+    std::vector<const Node*> nodes;
+};
+
+/// The fields that a walk reads lie in the first three cache lines of a node.
+void PrefetchWalked(const Node& node) {
+    constexpr std::size_t kCacheLine = 64, kWalkedBytes = std::min<std::size_t>(sizeof(Node), 3 * kCacheLine);
+    const auto* bytes = reinterpret_cast<const char*>(&node);
+    for (std::size_t offset = 0; offset < kWalkedBytes; offset += kCacheLine) __builtin_prefetch(bytes + offset);
 }
 
 /// What a walk is for: drawing needs only the branches that hold graphics.
@@ -178,8 +191,16 @@ bool Placement::Contains(Vec2 worldPoint) const {
 }
 
 void Stage::CollectGraphics(std::vector<Placed<Graphic>>& graphics) {
+    // A frame walks much the same nodes as the last, and finds much the same graphics, which the graphics library's
+    // threads have pushed out of the caches meanwhile. Asked for all at once, they arrive side by side.
+    auto& walked = RunState<Walked>().nodes;
+    for (const Node* node : walked) PrefetchWalked(*node);
+    for (const auto& placed : graphics) __builtin_prefetch(placed.item);
+    walked.clear();
+
     Gatherer gatherer(graphics);
     Walk<Seek::Graphics>(Scenes::Root(), {.clip = kUnclipped}, [&](const Node& node, const Placement& placement) {
+        walked.push_back(&node);
         if (placement.alpha <= 0) return false;
         if (!(node.stageRoles() & RoleBit(StageRole::Graphic))) return true;
         ForEachStaged(node, [&](Component& component) {
