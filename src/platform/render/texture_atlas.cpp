@@ -96,6 +96,7 @@ void TextureAtlas::Clear() {
     owners_.clear();
     pictures_.clear();
     shortcuts_.clear();
+    glyphShortcuts_ = {};
     glyphs_.clear();
     ownBytes_ = 0;
     EmptyPages();
@@ -134,7 +135,7 @@ const AtlasRegion& TextureAtlas::FindGlyph(char32_t character, float fontSize, f
     // Rounding the em to whole pixels is no reason for another step.
     const int step = StepFor(
         std::abs(sizeAtScale - fontSize) * scale_ <= 0.5f ? pixelsPerUnit : pixelsPerUnit * fontSize / sizeAtScale);
-    return Lookup(glyphs_[em << 48 | hundredths << 32 | character], step, [&](float scale) {
+    return Lookup(GlyphSteps(em << 48 | hundredths << 32 | character), step, [&](float scale) {
         const auto pixelsPerEm = static_cast<int>(std::clamp(std::round(sizeAtScale * scale), 1.f, kLargestEm));
         return [=](Typeface& typeface) {
             return RasteriseGlyph(typeface, character, pixelsPerEm, static_cast<float>(hundredths) / 100);
@@ -150,6 +151,12 @@ TextureAtlas::Steps& TextureAtlas::StepsOf(const Picture& picture, bool grey) {
     // The key is checked, as the serials of another library may come to the same atlas.
     Shortcut& shortcut = shortcuts_[index];
     if (!shortcut.steps || shortcut.key != key) shortcut = {key, &pictures_[key]};
+    return *shortcut.steps;
+}
+
+TextureAtlas::Steps& TextureAtlas::GlyphSteps(std::uint64_t key) {
+    Shortcut& shortcut = glyphShortcuts_[(key * 0x9E3779B97F4A7C15) >> 56];
+    if (!shortcut.steps || shortcut.key != key) shortcut = {key, &glyphs_[key]};
     return *shortcut.steps;
 }
 

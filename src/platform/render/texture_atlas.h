@@ -72,6 +72,7 @@ private:
     };
 
     Steps& StepsOf(const engine::Picture& picture, bool grey);
+    Steps& GlyphSteps(std::uint64_t key);
     int StepFor(float pixelsPerUnit) const;
     template <class MakeTask>
     const engine::AtlasRegion& Lookup(Steps& steps, int wanted, const MakeTask& makeTask);
@@ -93,6 +94,8 @@ private:
     std::unordered_map<std::uint64_t, Steps> pictures_, glyphs_;
     /// By the picture's serial and whether it is grey, to spare a search of `pictures_` for every quad.
     std::vector<Shortcut> shortcuts_;
+    /// By a hash of the glyph's key, to spare a search of `glyphs_` for every letter: a frame draws few glyphs.
+    std::array<Shortcut, 256> glyphShortcuts_{};
     /// The steps that hold a job, those that are on a page, and those that hold a texture of their own.
     std::vector<Step*> ordered_, shared_, owners_;
     /// Where this frame and the last have looked, in the order of their first look. A frame draws much the same as the
