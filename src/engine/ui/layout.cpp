@@ -35,8 +35,7 @@ void Layout::FitTo(float length, int dimension) {
     if (fitContent) node().size[dimension] += length - Inner().size()[dimension];
 }
 
-void Layout::PlaceAt(Node& item, Vec2 bottomLeft) const {
-    const Rect rect = node().LocalRect();
+void Layout::PlaceAt(Node& item, Vec2 bottomLeft, const Rect& rect) {
     item.position += bottomLeft - item.LocalRect(rect).min - item.ToParent(rect).origin;
 }
 
@@ -45,20 +44,22 @@ void RowLayout::Place(const std::vector<Node*>& items) {
     float length = items.empty() ? 0 : -spacing;
     float breadth = 0;
     for (const Node* item : items) {
-        length += ShownSize(*item)[along] + spacing;
-        breadth = std::max(breadth, ShownSize(*item)[1 - along]);
+        const Vec2 size = ShownSize(*item);
+        length += size[along] + spacing;
+        breadth = std::max(breadth, size[1 - along]);
     }
     FitTo(length, along);
     if (fitAcross) FitTo(breadth, 1 - along);
 
-    const Rect inner = Inner();
+    // Placing the children leaves this node's own rectangle as it is.
+    const Rect rect = node().LocalRect(), inner = Inner();
     const float start = inner.min[along] + (inner.size()[along] - length) * align[along];
     float used = 0;
     for (Node* item : items) {
         const Vec2 size = ShownSize(*item);
         Vec2 corner = inner.min + (inner.size() - size) * align;
         corner[along] = start + (axis == Axis::Horizontal ? used : length - used - size.y);
-        PlaceAt(*item, corner);
+        PlaceAt(*item, corner, rect);
         used += size[along] + spacing;
     }
 }
@@ -71,11 +72,11 @@ void GridLayout::Place(const std::vector<Node*>& items) {
     FitTo(block.y, 1);
     if (fitAcross) FitTo(block.x, 0);
 
-    const Rect inner = Inner();
+    const Rect rect = node().LocalRect(), inner = Inner();
     const Vec2 firstCell = inner.min + (inner.size() - block) * align + Vec2{0, block.y - cellSize.y};
     for (int i = 0; i < count; ++i) {
         items[i]->AnchorTo(Anchor::Centre).size = cellSize;
-        PlaceAt(*items[i], firstCell + Vec2(i % across, -(i / across)) * step);
+        PlaceAt(*items[i], firstCell + Vec2(i % across, -(i / across)) * step, rect);
     }
 }
 

@@ -28,7 +28,8 @@ protected:
     Rect Inner() const;
     /// With fitContent, gives Inner that length along x (0) or y (1).
     void FitTo(float length, int dimension);
-    void PlaceAt(Node& item, Vec2 bottomLeft) const;
+    /// Moves the item so that its rectangle starts there, within this node's `rect`.
+    static void PlaceAt(Node& item, Vec2 bottomLeft, const Rect& rect);
 
 private:
     std::vector<Node*> items_;
