@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -206,7 +208,13 @@ T& Node::Add(Args&&... args) {
 template <class T>
 T* Node::Get() const {
     for (const auto& component : components_) {
-        if (auto* found = dynamic_cast<T*>(component.get()); found && !component->removed_) return found;
+        if (component->removed_) continue;
+        // A final class has no kinds below it, so its exact type will do, and costs less than a cast.
+        if constexpr (std::is_final_v<T>) {
+            if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+        } else if (auto* found = dynamic_cast<T*>(component.get())) {
+            return found;
+        }
     }
     return nullptr;
 }

@@ -1,8 +1,5 @@
 #include "engine/core/spawn_pool.h"
 
-#include <type_traits>
-#include <typeinfo>
-
 #include "engine/async/timer.h"
 #include "engine/core/log.h"
 
@@ -35,30 +32,12 @@ private:
 
 namespace {
 
-/// The node's marker, if it is the root of an instance. The class is final, so comparing types finds it without the
-/// cost of a cast, which spawning and putting away pay on every node of an instance.
-template <class Member>
-Member* MemberOf(const Node& node) {
-    static_assert(std::is_final_v<Member>);
-    for (const auto& owned : node.components()) {
-        Component& component = *owned;
-        if (typeid(component) == typeid(Member) && !component.IsRemoved()) return static_cast<Member*>(&component);
-    }
-    return nullptr;
-}
-
-template <class Member>
-Member& RequireMember(const Node& node) {
-    Member* member = MemberOf<Member>(node);
-    return member ? *member : node.Require<Member>();
-}
-
 /// Visits a tree, but not the instances of pools that were put inside it: those have lives of their own.
 template <class Member, class Visit>
 void ForEachOwnNode(Node& node, const Visit& visit) {
     visit(node);
     for (Node* child : node.Children()) {
-        if (!MemberOf<Member>(*child)) ForEachOwnNode<Member>(*child, visit);
+        if (!child->Get<Member>()) ForEachOwnNode<Member>(*child, visit);
     }
 }
 
@@ -120,14 +99,14 @@ Node& SpawnPool::Take(const Template& what, Node* parent) {
     waiting.erase(waiting.begin());
     instance.SetParent(home);
     instance.BringToFront();
-    RequireMember<Member>(instance).RestoreLayout();
+    instance.Require<Member>().RestoreLayout();
     return instance;
 }
 
 Node& SpawnPool::Activate(Node& instance) {
     std::erase_if(spawned_, [](const Ref<Node>& other) { return !other; });
     spawned_.emplace_back(instance);
-    RequireMember<Member>(instance).isOut = true;
+    instance.Require<Member>().isOut = true;
     instance.SetActive(true);
     for (Component* component : OwnComponents<Member>(instance)) Guarded("Spawned", [&] { component->Spawned(*this); });
     return instance;
@@ -135,7 +114,7 @@ Node& SpawnPool::Activate(Node& instance) {
 
 void SpawnPool::Despawn(Node& instance) {
     if (!IsSpawned(instance)) return;
-    auto& member = *MemberOf<Member>(instance);
+    auto& member = instance.Require<Member>();
     member.isOut = false;
     std::erase(spawned_, Ref<Node>(instance));
 
@@ -163,7 +142,7 @@ void SpawnPool::DespawnAll() {
 }
 
 bool SpawnPool::IsSpawned(const Node& instance) const {
-    const auto* member = MemberOf<Member>(instance);
+    const auto* member = instance.Get<Member>();
     return member && member->isOut && member->pool.get() == this;
 }
 
