@@ -151,8 +151,8 @@ void Node::CountGraphics(int added) {
     }
 }
 
-const std::vector<const Node*>& Node::DrawnChildren() const {
-    if (!std::exchange(drawnChildrenStale_, false)) return drawnChildren_;
+const std::vector<const Node*>& Node::ListDrawnChildren() const {
+    drawnChildrenStale_ = false;
     drawnChildren_.clear();
     for (const auto& child : children_) {
         if (child->IsActive() && child->HasGraphics()) drawnChildren_.push_back(child.get());

@@ -136,7 +136,9 @@ public:
     bool HasGraphics() const { return graphicsBelow_ > 0; }
     /// The children that are active and have graphics, in order. Kept between frames, so that drawing need not look
     /// at every child of a pool or a board to find the few that show.
-    const std::vector<const Node*>& DrawnChildren() const;
+    const std::vector<const Node*>& DrawnChildren() const {
+        return drawnChildrenStale_ ? ListDrawnChildren() : drawnChildren_;
+    }
 
     // Geometry.
 
@@ -160,6 +162,7 @@ private:
 
     Rect ParentRect() const { return parent_ ? parent_->LocalRect() : Rect{}; }
     void Place(Affine& toWorld, Rect& rect) const;
+    const std::vector<const Node*>& ListDrawnChildren() const;
     void Place(Affine& toWorld, Rect& rect, std::uint64_t pass) const;
     void Attach(std::unique_ptr<Component> component, unsigned ticks);
     /// Takes a removed component off, at the end of the frame.
