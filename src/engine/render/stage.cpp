@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/core/prefetch.h"
 #include "engine/core/run_state.h"
 #include "engine/core/scenes.h"
 #include "engine/render/canvas.h"
@@ -67,9 +68,7 @@ bool Inherit(const Node& node, Placement& placement) {
 /// Between frames the graphics library's threads push the tree out of the caches, and the walk would spend most of its
 /// time waiting for one node after another. So it asks for all the children of a node at once.
 void Prefetch(const Node& node) {
-    constexpr std::size_t kCacheLine = 64;
-    const auto* bytes = reinterpret_cast<const char*>(&node);
-    for (std::size_t offset = 0; offset < sizeof(Node); offset += kCacheLine) __builtin_prefetch(bytes + offset);
+    PrefetchObject(&node, sizeof(Node));
 }
 
 /// The nodes that the last walk for drawing passed, in its order. What has gone since is only prefetched.
@@ -79,9 +78,7 @@ struct Walked {
 
 /// The fields that a walk reads lie in the first three cache lines of a node.
 void PrefetchWalked(const Node& node) {
-    constexpr std::size_t kCacheLine = 64, kWalkedBytes = std::min<std::size_t>(sizeof(Node), 3 * kCacheLine);
-    const auto* bytes = reinterpret_cast<const char*>(&node);
-    for (std::size_t offset = 0; offset < kWalkedBytes; offset += kCacheLine) __builtin_prefetch(bytes + offset);
+    PrefetchObject(&node, std::min(sizeof(Node), 3 * kCacheLine));
 }
 
 /// What a walk is for: drawing needs only the branches that hold graphics.
