@@ -62,6 +62,7 @@ void Engine::Quit() {
     tree.Empty(tree.scene());
     tree.Empty(tree.kept());
     Preferences::Save();
+    Preferences::Flush();
 }
 
 void Engine::Step(float seconds) {

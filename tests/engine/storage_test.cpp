@@ -58,6 +58,23 @@ TEST_F(Storage, PreferencesOutliveARunOnceSavedAndABrokenFileIsKept) {
     EXPECT_EQ(ReadFile(DataPath("preferences.json.damaged")), "{broken");
 }
 
+TEST_F(Storage, PreferencesThatFailToBeWrittenAreToldAndWrittenWithTheNextSave) {
+    std::filesystem::create_directories(DataPath("preferences.json.tmp"));
+    Preferences::SetInt("kept", 3);
+    Preferences::Save();
+    Preferences::Flush();
+    const auto faults = TakeFaults();
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("cannot write"), std::string::npos) << faults[0];
+    EXPECT_FALSE(ReadFile(DataPath("preferences.json")));
+
+    std::filesystem::remove(DataPath("preferences.json.tmp"));
+    Preferences::Save();
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("kept"), 3);
+    EXPECT_TRUE(TakeFaults().empty());
+}
+
 TEST_F(Storage, ASaveOpensOnlyWholeAndWithItsPassword) {
     const SaveStore store("right");
     EXPECT_FALSE(store.Load("Saves/A"));

@@ -27,6 +27,8 @@ public:
     Graphic() : Component(StageRole::Graphic) {}
 
     virtual void Draw(Painter& painter) const = 0;
+    /// Called just before the graphic drawn before this one, to ask for what Draw will read that lies apart from it.
+    virtual void PrefetchForDrawing() const {}
 };
 
 Tween Fade(Graphic& graphic, float alpha, float seconds);

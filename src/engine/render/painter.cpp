@@ -82,7 +82,9 @@ void Painter::PaintFrame(Reach reach) {
         Stage::CollectGraphics(graphics_);
     }
 
-    for (const auto& placed : graphics_) {
+    for (std::size_t i = 0; i < graphics_.size(); ++i) {
+        if (i + 1 < graphics_.size()) graphics_[i + 1].item->PrefetchForDrawing();
+        const auto& placed = graphics_[i];
         placement_ = placed.placement;
         placement_.grey = std::max(placement_.grey, placed.item->grey);
         const Rect visible = reach == Reach::Screen ? placement_.clip.Intersection(screen)

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
+#include "engine/storage/file_writer.h"
 #include "engine/storage/files.h"
 
 namespace engine {
@@ -28,7 +29,17 @@ struct Store {
     std::string path = DataPath("preferences.json");
     Json values = Json::object();
     bool changed = false;
+    FileWriter writer;
 };
+
+/// A write that failed is told, and the values are written again with the next save.
+void ReportFailedWrites(Store& store) {
+    for (const auto& written : store.writer.TakeWritten()) {
+        if (written.IsWritten()) continue;
+        ReportFault(fmt::format("Saving the preferences: {}", written.error));
+        store.changed = true;
+    }
+}
 
 const Json* Find(std::string_view key) {
     const Json& values = RunState<Store>().values;
@@ -73,11 +84,17 @@ void Preferences::Erase(std::string_view key) {
 
 void Preferences::Save() {
     auto& store = RunState<Store>();
+    ReportFailedWrites(store);
     if (!store.changed) return;
-    Guarded("preferences", [&] {
-        WriteFileAtomically(store.path, store.values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
-        store.changed = false;
-    });
+    store.writer.Add("preferences.json", store.path,
+                     store.values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
+    store.changed = false;
+}
+
+void Preferences::Flush() {
+    auto& store = RunState<Store>();
+    store.writer.Flush();
+    ReportFailedWrites(store);
 }
 
 }  // namespace engine

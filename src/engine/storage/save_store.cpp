@@ -2,14 +2,9 @@
 
 #include <sodium.h>
 
-#include <algorithm>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
 #include <stdexcept>
-#include <thread>
-#include <utility>
 
+#include "engine/storage/file_writer.h"
 #include "engine/storage/files.h"
 
 namespace engine {
@@ -64,79 +59,11 @@ std::optional<std::string> Open(std::string_view sealed, std::string_view key) {
 
 }  // namespace
 
-/// Writes one file after another. A file that is saved again before its turn is written once, with the newer text.
-class SaveStore::Writer {
-public:
-    Writer() : thread_([this](std::stop_token stop) { Work(stop); }) {}
-
-    ~Writer() {
-        Flush();
-        thread_.request_stop();
-    }
-
-    void Add(std::string identifier, std::string path, std::string content) {
-        {
-            const std::lock_guard lock(mutex_);
-            const auto waiting =
-                std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& job) { return job.path == path; });
-            if (waiting != jobs_.end()) {
-                waiting->content = std::move(content);
-                return;
-            }
-            jobs_.push_back({std::move(identifier), std::move(path), std::move(content)});
-        }
-        added_.notify_one();
-    }
-
-    void Flush() {
-        std::unique_lock lock(mutex_);
-        done_.wait(lock, [this] { return jobs_.empty() && !busy_; });
-    }
-
-    std::vector<Written> TakeWritten() {
-        const std::lock_guard lock(mutex_);
-        return std::exchange(written_, {});
-    }
-
-private:
-    struct Job {
-        std::string identifier, path, content;
-    };
-
-    void Work(std::stop_token stop) {
-        std::unique_lock lock(mutex_);
-        while (added_.wait(lock, stop, [this] { return !jobs_.empty(); })) {
-            Job job = std::move(jobs_.front());
-            jobs_.pop_front();
-            busy_ = true;
-            lock.unlock();
-            Written written{std::move(job.identifier), {}};
-            try {
-                WriteFileAtomically(job.path, job.content);
-            } catch (const std::exception& error) {
-                written.error = error.what();
-            }
-            lock.lock();
-            written_.push_back(std::move(written));
-            busy_ = false;
-            done_.notify_all();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable_any added_;
-    std::condition_variable done_;
-    std::deque<Job> jobs_;
-    std::vector<Written> written_;
-    bool busy_ = false;
-    std::jthread thread_;
-};
-
 // The password ships with the game, so a slow password hash would cost start-up time and protect nothing.
 SaveStore::SaveStore(std::string_view password) : key_(crypto_secretbox_KEYBYTES, '\0') {
     if (sodium_init() < 0) throw std::runtime_error("cannot start libsodium");
     crypto_generichash(Bytes(key_), key_.size(), Bytes(password), password.size(), nullptr, 0);
-    writer_ = std::make_unique<Writer>();
+    writer_ = std::make_unique<FileWriter>();
 }
 
 SaveStore::~SaveStore() = default;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/storage/file_writer.h"
+
 namespace engine {
 
 /// Texts kept under a password, one file each in the data folder. An identifier is a relative path ("Saves/PLAYER").
@@ -13,12 +15,7 @@ namespace engine {
 /// other operation waits for those writes first, and the store finishes them before it goes.
 class SaveStore final {
 public:
-    /// One file written, or not, with the reason why.
-    struct Written {
-        std::string identifier, error;
-
-        bool IsWritten() const { return error.empty(); }
-    };
+    using Written = FileWriter::Written;
 
     explicit SaveStore(std::string_view password);
     ~SaveStore();
@@ -38,10 +35,8 @@ public:
     void SetAside(std::string_view identifier) const;
 
 private:
-    class Writer;
-
     std::string key_;
-    std::unique_ptr<Writer> writer_;
+    std::unique_ptr<FileWriter> writer_;
 };
 
 }  // namespace engine

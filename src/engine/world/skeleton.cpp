@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/prefetch.h"
 #include "engine/core/run_state.h"
 #include "engine/render/painter.h"
 #include "engine/world/rig.h"
@@ -118,10 +119,21 @@ void Skeleton::LateFrame() {
 
 void Skeleton::Draw(Painter& painter) const {
     if (!rig_) return;
+    // The pictures of the parts lie apart, and are asked for together while the pose is worked out.
+    for (const RigSkin::Part& part : skin_->parts) __builtin_prefetch(&part.picture->box);
     const auto& poses = RunState<Poses>().Of(*rig_, current_.animation, time_);
     for (const RigSkin::Part& part : skin_->parts) {
         const BonePose& pose = poses[part.bone];
         painter.Draw(*part.picture, pose.place, color.WithAlpha(color.a * pose.alpha), grey);
+    }
+}
+
+void Skeleton::PrefetchForDrawing() const {
+    if (!rig_) return;
+    PrefetchObject(skin_->parts.data(), skin_->parts.size() * sizeof(RigSkin::Part));
+    PrefetchObject(rig_->bones.data(), rig_->bones.size() * sizeof(Rig::Bone));
+    if (current_.animation) {
+        PrefetchObject(current_.animation->tracks.data(), current_.animation->tracks.size() * sizeof(RigTrack));
     }
 }
 

@@ -40,6 +40,7 @@ public:
 
     void LateFrame() override;
     void Draw(Painter& painter) const override;
+    void PrefetchForDrawing() const override;
 
 private:
     struct Cue {
