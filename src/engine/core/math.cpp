@@ -2,8 +2,7 @@
 
 namespace engine {
 
-Affine Affine::Of(Vec2 position, float degrees, Vec2 scale) {
-    if (degrees == 0) return {{scale.x, 0}, {0, scale.y}, position};
+Affine Affine::Turned(Vec2 position, float degrees, Vec2 scale) {
     const float cos = std::cos(degrees * kRadiansPerDegree), sin = std::sin(degrees * kRadiansPerDegree);
     return {Vec2{cos, sin} * scale.x, Vec2{-sin, cos} * scale.y, position};
 }

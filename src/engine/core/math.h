@@ -55,7 +55,9 @@ struct Affine {
     Vec2 x{1, 0}, y{0, 1}, origin{0};
 
     /// Scales, then turns anticlockwise, then moves.
-    static Affine Of(Vec2 position, float degrees = 0, Vec2 scale = Vec2{1});
+    static Affine Of(Vec2 position, float degrees = 0, Vec2 scale = Vec2{1}) {
+        return degrees == 0 ? Affine{{scale.x, 0}, {0, scale.y}, position} : Turned(position, degrees, scale);
+    }
 
     Vec2 operator*(Vec2 point) const { return x * point.x + y * point.y + origin; }
     Affine operator*(const Affine& inner) const {
@@ -66,6 +68,9 @@ struct Affine {
     Affine Inverse() const;
     /// The upright box around the transformed rectangle.
     Rect Bounds(const Rect& rect) const;
+
+private:
+    static Affine Turned(Vec2 position, float degrees, Vec2 scale);
 };
 
 struct Color {

@@ -71,10 +71,16 @@ void Prefetch(const Node& node) {
     PrefetchObject(&node, sizeof(Node));
 }
 
-/// The nodes that the last walk for drawing passed, in its order. What has gone since is only prefetched.
+/// What the last walk for drawing passed, in its order: its nodes, and the graphics that it found. What has gone since
+/// is only prefetched.
 struct Walked {
-    std::vector<const Node*> nodes;
+    std::vector<const Node*> nodes, lastNodes;
+    std::vector<const Graphic*> graphics, lastGraphics;
 };
+
+/// How far the walk asks ahead, along the last walk's way, for what it will read: far enough for the memory to answer
+/// in time, and near enough for the answers to be still in the nearest cache when they are read.
+constexpr std::size_t kWalkAhead = 24;
 
 /// The fields that a walk reads lie in the first three cache lines of a node.
 void PrefetchWalked(const Node& node) {
@@ -189,20 +195,33 @@ bool Placement::Contains(Vec2 worldPoint) const {
 
 void Stage::CollectGraphics(std::vector<Placed<Graphic>>& graphics) {
     // A frame walks much the same nodes as the last, and finds much the same graphics, which the graphics library's
-    // threads have pushed out of the caches meanwhile. Asked for all at once, they arrive side by side.
-    auto& walked = RunState<Walked>().nodes;
-    for (const Node* node : walked) PrefetchWalked(*node);
-    for (const auto& placed : graphics) __builtin_prefetch(placed.item);
-    walked.clear();
+    // threads have pushed out of the caches meanwhile. So it asks for them a little ahead of where it is on the last
+    // walk's way, and they arrive while it works.
+    auto& walked = RunState<Walked>();
+    std::swap(walked.nodes, walked.lastNodes);
+    std::swap(walked.graphics, walked.lastGraphics);
+    walked.nodes.clear();
+    walked.graphics.clear();
+    for (std::size_t i = 0; i < std::min(kWalkAhead, walked.lastNodes.size()); ++i)
+        PrefetchWalked(*walked.lastNodes[i]);
+    for (std::size_t i = 0; i < std::min(kWalkAhead, walked.lastGraphics.size()); ++i) {
+        __builtin_prefetch(walked.lastGraphics[i]);
+    }
 
     Gatherer gatherer(graphics);
     Walk<Seek::Graphics>(Scenes::Root(), {.clip = kUnclipped}, [&](const Node& node, const Placement& placement) {
-        walked.push_back(&node);
+        const std::size_t ahead = walked.nodes.size() + kWalkAhead;
+        if (ahead < walked.lastNodes.size()) PrefetchWalked(*walked.lastNodes[ahead]);
+        walked.nodes.push_back(&node);
         if (placement.alpha <= 0) return false;
         if (!(node.stageRoles() & RoleBit(StageRole::Graphic))) return true;
         ForEachStaged(node, [&](Component& component) {
             Graphic* graphic = AsGraphic(component);
-            if (graphic && graphic->IsRunning()) gatherer.Add(*graphic, placement, graphic);
+            if (!graphic || !graphic->IsRunning()) return true;
+            const std::size_t graphicAhead = walked.graphics.size() + kWalkAhead;
+            if (graphicAhead < walked.lastGraphics.size()) __builtin_prefetch(walked.lastGraphics[graphicAhead]);
+            walked.graphics.push_back(graphic);
+            gatherer.Add(*graphic, placement, graphic);
             return true;
         });
         return true;

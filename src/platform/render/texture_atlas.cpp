@@ -47,7 +47,9 @@ void TextureAtlas::BeginFrame(float screenScale, bool moving) {
     std::swap(looked_, lookedLastFrame_);
     looked_.clear();
     // Only asked for: what has gone since does no harm.
-    for (const void* place : lookedLastFrame_) __builtin_prefetch(place);
+    for (std::size_t i = 0; i < std::min(kLookAhead * kPlacesPerLook, lookedLastFrame_.size()); ++i) {
+        __builtin_prefetch(lookedLastFrame_[i]);
+    }
     moving_ = moving;
     rasterised_ = 0;
     FollowScreenScale(screenScale);
@@ -161,15 +163,28 @@ TextureAtlas::Steps& TextureAtlas::GlyphSteps(std::uint64_t key) {
 }
 
 int TextureAtlas::StepFor(float pixelsPerUnit) const {
+    // The step is ceil(2 log2(ratio) - kStepSlack), within the steps there are; counted against where each step ends,
+    // as every quad asks for one.
+    static const auto kStepEnds = [] {
+        std::array<float, kHighestStep - kLowestStep> ends{};
+        for (int i = 0; i < std::ssize(ends); ++i) ends[i] = std::exp2((kLowestStep + i + kStepSlack) / 2);
+        return ends;
+    }();
     const float ratio = pixelsPerUnit / scale_;
     if (ratio > 0.99f && ratio < 1.01f) return 0;
     if (!(ratio > 0)) return kLowestStep;
-    return static_cast<int>(std::clamp<float>(std::ceil(2 * std::log2(ratio) - kStepSlack), kLowestStep, kHighestStep));
+    int step = kLowestStep;
+    for (const float end : kStepEnds) step += end < ratio;
+    return step;
 }
 
 /// `makeTask` is given the pixels to the unit, and answers what a worker is to do.
 template <class MakeTask>
 const AtlasRegion& TextureAtlas::Lookup(Steps& steps, int wanted, const MakeTask& makeTask) {
+    const std::size_t ahead = looked_.size() + kLookAhead * kPlacesPerLook;
+    if (ahead + kPlacesPerLook <= lookedLastFrame_.size()) {
+        for (std::size_t i = 0; i < kPlacesPerLook; ++i) __builtin_prefetch(lookedLastFrame_[ahead + i]);
+    }
     const bool exact = steps[wanted - kLowestStep].raster || !moving_ || lookingAhead;
     const int chosen = exact ? wanted : ChooseStep(steps, wanted);
     Step& step = steps[chosen - kLowestStep];

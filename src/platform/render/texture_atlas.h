@@ -99,9 +99,11 @@ private:
     /// The steps that hold a job, those that are on a page, and those that hold a texture of their own.
     std::vector<Step*> ordered_, shared_, owners_;
     /// Where this frame and the last have looked, in the order of their first look. A frame draws much the same as the
-    /// last, and between the two the graphics library's threads push the atlas out of the caches: so a frame asks for
-    /// all of that at once at its start, and does not wait for each picture in turn.
+    /// last, and between the two the graphics library's threads push the atlas out of the caches: so each lookup asks
+    /// for where the last frame looked a little later, and the frame does not wait for each picture in turn.
     std::vector<const void*> looked_, lookedLastFrame_;
+    /// A first look leaves the places of its step, its raster and when that was used.
+    static constexpr std::size_t kPlacesPerLook = 3, kLookAhead = 16;
     long ownBytes_ = 0;
 
     float scale_ = 0, nextScale_ = 0;
