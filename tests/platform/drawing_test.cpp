@@ -458,6 +458,61 @@ protected:
     test::TempDir shots;
 };
 
+TEST_F(FigureDrawingTest, AFigureInStepWithOneDrawnBeforeLooksAsItDoesAlone) {
+    struct Case {
+        const char* what;
+        Color tint;
+        Vec2 scale;
+        float time;
+    };
+    app->Resize(kScreenPixels);
+    const Rect screen = Screen::WorldRect();
+    const auto addFigure = [&](const char* name, Vec2 at, const Case& like) -> Node& {
+        Node& node = AddWorldCanvas(scene(), name, at);
+        node.scale = like.scale;
+        auto& figure = node.Add<Skeleton>("fighter", "1");
+        figure.color = like.tint;
+        figure.speed = 0;
+        figure.Play("attack");
+        figure.Seek(like.time);
+        return node;
+    };
+    // Samples a grid of pixels over the figure at the centre.
+    const Vec2 feet = Screen::WorldToPixel() * screen.centre();
+    const auto sample = [&] {
+        Step();
+        renderer.Draw();
+        std::vector<Color> pixels;
+        for (int y = -220; y <= 20; y += 4) {
+            for (int x = -100; x <= 100; x += 4) pixels.push_back(renderer.PixelAt(feet.x + x, feet.y + y));
+        }
+        return pixels;
+    };
+
+    const Case first{"the same", kWhite, {1, 1}, 0.3f};
+    for (const Case& like :
+         {first, Case{"tinted", Color::Hex(0xFF4040), {1, 1}, 0.3f},
+          Case{"facing the other way", kWhite, {-1, 1}, 0.3f}, Case{"later", kWhite, {1, 1}, 0.5f}}) {
+        for (const auto& child : scene().children()) child->Destroy();
+        // Off the screen, so that the quads that it draws are left out, but not from those that are moved.
+        const Vec2 beyondEdge = Screen::WorldToPixel().Inverse() * Vec2{-300, feet.y};
+        Node& before = addFigure("Before", beyondEdge, first);
+        addFigure("Figure", screen.centre(), like);
+        const auto together = sample();
+        before.SetActive(false);
+        const auto alone = sample();
+
+        int differing = 0, inked = 0;
+        for (std::size_t i = 0; i < alone.size(); ++i) {
+            const Color a = alone[i], b = together[i];
+            differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 8.f / 255;
+            inked += a != alone[0];
+        }
+        EXPECT_GT(inked, 100) << like.what;
+        EXPECT_LE(differing, 2) << like.what;
+    }
+}
+
 TEST_F(FigureDrawingTest, AFigureLooksTheSameWhateverWasDrawnBeforeIt) {
     const std::vector<Pose> poses{{"attack", 0.3f}, {"idle", 0.3f}, {"attack", 0.5f}};
     std::vector<std::string> afterOthers;

@@ -1,5 +1,7 @@
 #include "engine/render/painter.h"
 
+#include <bit>
+
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/render/draw_list.h"
@@ -76,6 +78,8 @@ void Painter::PaintFrame(Reach reach) {
     const Rect screen = Screen::WorldRect(), viewport = Screen::Viewport();
     list_.Reset(viewport);
     reach_ = reach;
+    ++paintedFrames_;
+    recordedQuads_.clear();
     if (ReachesShownLater()) {
         Stage::CollectShownLater(graphics_, reach == Reach::ShownLater);
     } else {
@@ -199,7 +203,8 @@ bool Painter::Shows(const Affine& toPixel, const Rect& area, Color color) const 
     const Vec2 size = area.size();
     const Vec2 extent{std::abs(toPixel.x.x * size.x) + std::abs(toPixel.y.x * size.y),
                       std::abs(toPixel.x.y * size.x) + std::abs(toPixel.y.y * size.y)};
-    return extent.x > 0 && extent.y > 0 && Rect::Around(toPixel * area.centre(), extent).Overlaps(visiblePixels_);
+    return extent.x > 0 && extent.y > 0 &&
+           (recording_ || Rect::Around(toPixel * area.centre(), extent).Overlaps(visiblePixels_));
 }
 
 Painter::Rgba Painter::Ink(Color color, float grey) const {
@@ -235,9 +240,42 @@ void Painter::AddRegion(const AtlasRegion& region, const Affine& toPixel, const 
     const auto corner = [&](float x, float y) -> Vertex {
         return {toPixel * Vec2{x, y}, region.uvMin + (Vec2{x, y} - region.ink.min) * uvPerUnit, ink};
     };
-    list_.Add({corner(shown.min.x, shown.min.y), corner(shown.max.x, shown.min.y), corner(shown.max.x, shown.max.y),
-               corner(shown.min.x, shown.max.y)},
-              region.texture, region.opaque && ink[3] == 255, visiblePixels_);
+    const Quad quad{corner(shown.min.x, shown.min.y), corner(shown.max.x, shown.min.y),
+                    corner(shown.max.x, shown.max.y), corner(shown.min.x, shown.max.y)};
+    const bool opaque = region.opaque && ink[3] == 255;
+    if (recording_) recordedQuads_.push_back({quad, region.texture, opaque});
+    list_.Add(quad, region.texture, opaque, visiblePixels_);
+}
+
+namespace {
+
+std::size_t SlotOf(const Painter::Likeness& likeness) {
+    std::uint64_t bits = std::bit_cast<std::uint32_t>(likeness.time);
+    for (const void* part : likeness.what) bits = bits * 31 + reinterpret_cast<std::uintptr_t>(part);
+    return (bits * 0x9E3779B97F4A7C15) >> 56;
+}
+
+}  // namespace
+
+bool Painter::DrawnAlike(const Likeness& likeness) {
+    const Drawing& drawn = drawings_[SlotOf(likeness)];
+    if (drawn.frame != paintedFrames_ || drawn.likeness != likeness || drawn.toPixel.x != toPixel_.x ||
+        drawn.toPixel.y != toPixel_.y || drawn.alpha != placement_.alpha || drawn.grey != placement_.grey) {
+        return false;
+    }
+    const Vec2 moved = toPixel_.origin - drawn.toPixel.origin;
+    for (std::size_t i = drawn.firstQuad; i < drawn.firstQuad + drawn.quadCount; ++i) {
+        RecordedQuad recorded = recordedQuads_[i];
+        for (Vertex& corner : recorded.quad) corner.position += moved;
+        list_.Add(recorded.quad, recorded.texture, recorded.opaque, visiblePixels_);
+    }
+    return true;
+}
+
+void Painter::Recorded(const Likeness& likeness, std::size_t firstQuad) {
+    drawings_[SlotOf(likeness)] = {likeness,        toPixel_,  placement_.alpha,
+                                   placement_.grey, firstQuad, recordedQuads_.size() - firstQuad,
+                                   paintedFrames_};
 }
 
 }  // namespace engine

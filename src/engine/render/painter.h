@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/picture.h"
 #include "engine/render/stage.h"
 
 namespace engine {
 
 class Atlas;
-class DrawList;
 struct AtlasRegion;
 
 /// What a Graphic draws with, in its node's own space. The painter applies the node's transform, the opacity of its
@@ -52,6 +52,29 @@ public:
     /// that much instead.
     void DrawGlyph(char32_t character, Vec2 pen, float fontSize, Color color, float outline = 0);
 
+    /// All that a graphic's drawing depends on, besides its placement.
+    struct Likeness {
+        std::array<const void*, 3> what;
+        float time;
+        Color color;
+        float grey;
+
+        bool operator==(const Likeness&) const = default;
+    };
+
+    /// Runs `draw`, unless a graphic of the same likeness was drawn earlier in this frame at the same size, turn and
+    /// opacity: then what that one drew is only moved to where this one stands. Figures in step, as those of one unit
+    /// are, so cost one figure and some moving.
+    template <class Draw>
+    void DrawAlike(const Likeness& likeness, const Draw& draw) {
+        if (DrawnAlike(likeness)) return;
+        const std::size_t first = recordedQuads_.size();
+        recording_ = true;
+        draw();
+        recording_ = false;
+        Recorded(likeness, first);
+    }
+
 private:
     using Rgba = std::array<std::uint8_t, 4>;
 
@@ -63,6 +86,8 @@ private:
     template <class Paint>
     void WithRegions(const Picture& picture, float pixelsPerUnit, Color color, float grey, const Paint& paint);
     void AddRegion(const AtlasRegion& region, const Affine& toPixel, const Rect& part, Rgba ink);
+    bool DrawnAlike(const Likeness& likeness);
+    void Recorded(const Likeness& likeness, std::size_t firstQuad);
 
     Atlas& atlas_;
     DrawList& list_;
@@ -82,6 +107,26 @@ private:
         Rgba ink{};
     };
     mutable Mixed mixed_;
+
+    /// What graphics drew in this frame, to be moved for others like them. Each quad is whole, before clipping: while
+    /// recording, nothing is left out for where it stands.
+    struct RecordedQuad {
+        std::array<Vertex, 4> quad;
+        TextureHandle texture;
+        bool opaque;
+    };
+    struct Drawing {
+        Likeness likeness;
+        /// The painter's transform and opacity when it was drawn.
+        Affine toPixel;
+        float alpha, grey;
+        std::size_t firstQuad, quadCount;
+        int frame = -1;
+    };
+    bool recording_ = false;
+    int paintedFrames_ = 0;
+    std::vector<RecordedQuad> recordedQuads_;
+    std::array<Drawing, 256> drawings_{};
 };
 
 }  // namespace engine

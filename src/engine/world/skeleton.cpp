@@ -119,13 +119,15 @@ void Skeleton::LateFrame() {
 
 void Skeleton::Draw(Painter& painter) const {
     if (!rig_) return;
-    // The pictures of the parts lie apart, and are asked for together while the pose is worked out.
-    for (const RigSkin::Part& part : skin_->parts) __builtin_prefetch(&part.picture->box);
-    const auto& poses = RunState<Poses>().Of(*rig_, current_.animation, time_);
-    for (const RigSkin::Part& part : skin_->parts) {
-        const BonePose& pose = poses[part.bone];
-        painter.Draw(*part.picture, pose.place, color.WithAlpha(color.a * pose.alpha), grey);
-    }
+    painter.DrawAlike({{rig_, skin_, current_.animation}, time_, color, grey}, [&] {
+        // The pictures of the parts lie apart, and are asked for together while the pose is worked out.
+        for (const RigSkin::Part& part : skin_->parts) __builtin_prefetch(&part.picture->box);
+        const auto& poses = RunState<Poses>().Of(*rig_, current_.animation, time_);
+        for (const RigSkin::Part& part : skin_->parts) {
+            const BonePose& pose = poses[part.bone];
+            painter.Draw(*part.picture, pose.place, color.WithAlpha(color.a * pose.alpha), grey);
+        }
+    });
 }
 
 void Skeleton::PrefetchForDrawing() const {
