@@ -247,15 +247,11 @@ void Painter::AddRegion(const AtlasRegion& region, const Affine& toPixel, const 
     list_.Add(quad, region.texture, opaque, visiblePixels_);
 }
 
-namespace {
-
-std::size_t SlotOf(const Painter::Likeness& likeness) {
+std::size_t Painter::SlotOf(const Likeness& likeness) {
     std::uint64_t bits = std::bit_cast<std::uint32_t>(likeness.time);
     for (const void* part : likeness.what) bits = bits * 31 + reinterpret_cast<std::uintptr_t>(part);
-    return (bits * 0x9E3779B97F4A7C15) >> 56;
+    return (bits * 0x9E3779B97F4A7C15) >> (64 - kDrawingSlotBits);
 }
-
-}  // namespace
 
 bool Painter::DrawnAlike(const Likeness& likeness) {
     const Drawing& drawn = drawings_[SlotOf(likeness)];

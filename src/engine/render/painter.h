@@ -126,7 +126,9 @@ private:
     bool recording_ = false;
     int paintedFrames_ = 0;
     std::vector<RecordedQuad> recordedQuads_;
-    std::array<Drawing, 256> drawings_{};
+    static constexpr int kDrawingSlotBits = 8;
+    static std::size_t SlotOf(const Likeness& likeness);
+    std::array<Drawing, std::size_t{1} << kDrawingSlotBits> drawings_{};
 };
 
 }  // namespace engine
