@@ -69,9 +69,13 @@ public:
     void DrawAlike(const Likeness& likeness, const Draw& draw) {
         if (DrawnAlike(likeness)) return;
         const std::size_t first = recordedQuads_.size();
-        recording_ = true;
+        // A drawing that fails part of the way is not kept.
+        struct Recording {
+            bool& on;
+            explicit Recording(bool& flag) : on(flag) { on = true; }
+            ~Recording() { on = false; }
+        } recording(recording_);
         draw();
-        recording_ = false;
         Recorded(likeness, first);
     }
 
