@@ -115,7 +115,7 @@ private:
     /// What graphics drew in this frame, to be moved for others like them. Each quad is whole, before clipping: while
     /// recording, nothing is left out for where it stands.
     struct RecordedQuad {
-        std::array<Vertex, 4> quad;
+        Quad quad;
         TextureHandle texture;
         bool opaque;
     };
