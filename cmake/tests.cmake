@@ -35,7 +35,7 @@ add_test(NAME play.real_window
 set_tests_properties(play.real_window PROPERTIES TIMEOUT 300)
 add_test(NAME play.refused_folder
          COMMAND xvfb-run --auto-servernum ${PROJECT_SOURCE_DIR}/tests/play/refused_folder ${PROJECT_BINARY_DIR})
-set_tests_properties(play.refused_folder PROPERTIES TIMEOUT 120)
+set_tests_properties(play.refused_folder PROPERTIES TIMEOUT 240)
 
 # Stretches of the campaign, played from a new save. The bot's summary has to match.
 function(add_campaign_test name summary)

@@ -21,13 +21,14 @@ struct Options {
 void Play(const Options& options) {
     const auto size = options.size.empty() ? std::nullopt : std::optional(platform::ParseSize(options.size));
     const std::string assetsDir = platform::FindAssetsDir(options.assetsDir);
-    const std::string dataDir = platform::PrepareDataDir(options.dataDir);
+    // Held to the end: another copy of the game on this folder would write over what this one earns.
+    const platform::DataDir dataDir = platform::PrepareDataDir(options.dataDir);
     const auto font = platform::LoadFont();
     platform::Window window(size);
     const auto audio = platform::OpenAudioDevice();
 
     engine::Engine engine({.assetsDir = assetsDir,
-                           .dataDir = dataDir,
+                           .dataDir = dataDir.path,
                            .seed = options.seed,
                            .clock = platform::SystemClock,
                            .font = font.get(),
@@ -68,6 +69,10 @@ int main(int argc, char** argv) {
         return app.exit(answered);
     } catch (const CLI::ParseError& error) {
         return Fail(error, kBadOption);
+    } catch (const platform::AlreadyRunning& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        platform::ShowFailure(std::string(error.what()) + ".");
+        return kFailure;
     } catch (const std::exception& error) {
         return Fail(error, kFailure);
     }

@@ -47,18 +47,31 @@ std::string FindAssetsDir(const std::string& asked) {
     throw std::runtime_error("there is no assets folder in or beside " + base.string() + "; name one with --assets");
 }
 
-std::string PrepareDataDir(const std::string& asked) {
+DataDir PrepareDataDir(const std::string& asked) {
     const std::string folder =
         asked.empty() ? Own(SDL_GetPrefPath("", "Tarnvoss"), "cannot make a data folder").get() : asked;
+    const auto cannotWrite = [&](const std::exception& error) {
+        return std::runtime_error("the data folder " + folder + " cannot be written to (" + error.what() + ")");
+    };
+    std::optional<engine::FolderLock> lock;
+    try {
+        std::error_code exists;
+        fs::create_directories(folder, exists);
+        lock = engine::FolderLock::TryTake(folder);
+    } catch (const std::exception& error) {
+        throw cannotWrite(error);
+    }
+    if (!lock) throw AlreadyRunning("Tarnvoss is already running on " + folder);
+
     const fs::path probe = fs::path(folder) / "write-test";
     try {
         engine::WriteFileAtomically(probe, "");
     } catch (const std::exception& error) {
-        throw std::runtime_error("the data folder " + folder + " cannot be written to (" + error.what() + ")");
+        throw cannotWrite(error);
     }
     std::error_code ignored;
     fs::remove(probe, ignored);
-    return folder;
+    return {folder, std::move(*lock)};
 }
 
 std::int64_t SystemClock() {

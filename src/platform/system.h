@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "engine/core/math.h"
+#include "engine/storage/folder_lock.h"
 
 /// What the game and its tools take from the machine and the command line. Whatever cannot be had throws, with one
 /// line for the user.
@@ -13,8 +15,21 @@ namespace platform {
 
 /// The folder that was asked for or, when that is empty, "assets" beside the executable or beside its folder.
 std::string FindAssetsDir(const std::string& asked = {});
-/// The folder that was asked for or, when that is empty, the user's own. It is made, and must take a file.
-std::string PrepareDataDir(const std::string& asked = {});
+/// The data folder, kept for this process for as long as it is held.
+struct DataDir {
+    std::string path;
+    engine::FolderLock lock;
+};
+
+/// Another copy of the game holds the data folder.
+class AlreadyRunning final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The folder that was asked for or, when that is empty, the user's own. It is made, locked before anything in it is
+/// read (AlreadyRunning when another process holds it), and must take a file.
+DataDir PrepareDataDir(const std::string& asked = {});
 
 /// Microseconds since 1970-01-01 00:00 UTC.
 std::int64_t SystemClock();

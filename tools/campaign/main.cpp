@@ -11,7 +11,7 @@ namespace {
 
 void PlayThrough(drive::Options options, const campaign::Habits& habits) {
     const drive::TempDir saves;
-    options.dataDir = platform::PrepareDataDir(options.dataDir.empty() ? saves.path() : options.dataDir);
+    options.dataDir = platform::PrepareDataDir(options.dataDir.empty() ? saves.path() : options.dataDir).path;
     drive::Device device(options);
     campaign::Player(device, habits).Play();
     device.Quit();

@@ -1,5 +1,6 @@
 #include "drive/device.h"
 
+#include <filesystem>
 #include <stdexcept>
 #include <utility>
 
@@ -27,7 +28,12 @@ std::int64_t ParseClock(const std::string& text) {
 
 }  // namespace
 
-Device::Device(Options options) : options_(std::move(options)), font_(platform::LoadFont()) {}
+Device::Device(Options options) : options_(std::move(options)), font_(platform::LoadFont()) {
+    // As the game does: a phone and a window on one folder would write over each other's saves.
+    std::filesystem::create_directories(options_.dataDir);
+    lock_ = engine::FolderLock::TryTake(options_.dataDir);
+    if (!lock_) throw std::runtime_error("Tarnvoss is already running on " + options_.dataDir);
+}
 
 Device::~Device() = default;
 

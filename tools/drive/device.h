@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/storage/folder_lock.h"
 #include "services/local/local_ads.h"
 
 namespace platform {
@@ -75,6 +76,7 @@ private:
     engine::Engine& Running();
 
     Options options_;
+    std::optional<engine::FolderLock> lock_;
     std::unique_ptr<engine::Font> font_;
     std::optional<engine::Engine> engine_;
     std::unique_ptr<platform::OffscreenRenderer> renderer_;

@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
         const drive::TempDir scratch;
         options.size = platform::ParseSize(size);
         options.assetsDir = platform::FindAssetsDir(options.assetsDir);
-        options.dataDir = platform::PrepareDataDir(options.dataDir.empty() ? scratch.path() : options.dataDir);
+        // The device itself holds the folder while it runs.
+        options.dataDir = platform::PrepareDataDir(options.dataDir.empty() ? scratch.path() : options.dataDir).path;
 
         drive::Driver driver(options, std::cout);
         if (script.empty()) {
