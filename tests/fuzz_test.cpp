@@ -105,6 +105,7 @@ TEST_F(Fuzz, DamagedPreferencesReadAsDatesAndCanBeWrittenAgain) {
         EXPECT_LE(DataManager::TimeInstallGame().Year(), 9999);
         Preferences::SetInt("round", round);
         Preferences::Save();
+        Step();
         Restart();
         EXPECT_EQ(Preferences::GetInt("round", -1), round);
     }

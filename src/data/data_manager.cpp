@@ -18,6 +18,8 @@
 #include "data/modules/data_stage.h"
 #include "data/modules/data_tutorial.h"
 #include "data/save/record_mapper.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/save_journal.h"
 #include "engine/storage/save_store.h"
 
 namespace game {
@@ -64,13 +66,15 @@ void DataManager::OnInit() {
     }
     // What loading itself mends is written with the first change or the first trip to the background.
     for (const auto& module : dicData_) module->SetDataChange(false);
+    // A save while a reward is still on its way would hold the price without the reward, or a mark without its gift.
+    Journal().HoldWhile([] { return OwedReward::AnyOwed(); });
 }
 
 void DataManager::LateFrame() {
     ReportWrites();
     if (OwedReward::AnyOwed()) return;
     if (std::ranges::none_of(dicData_, [](const auto& module) { return module->IsDataChange(); })) return;
-    // This one happens in the middle of play, where the writing would hold up a frame.
+    // This one happens in the middle of play: the engine commits it with the end of the frame, off the frame.
     writeLater_ = true;
     SaveDataAll();
     writeLater_ = false;
@@ -102,57 +106,69 @@ const EnemyConfigData* DataManager::GetEnemyData(std::string_view id) const {
 bool DataManager::ReadRecord(std::string_view key, BaseDataSave& into) {
     const SaveStore& store = Store();
     const std::string identifier = IdentifierOf(key);
-    try {
-        const auto text = store.Load(identifier);
-        return text && RecordMapper::Read(*text, into);
-    } catch (const std::exception& error) {
+    // A file that cannot be read at all is no damage: UnreadableSave goes on up and stops the start.
+    const auto setAside = [&](const std::exception& error) {
         Utils::Log(error);
         Guarded("Setting a damaged record aside", [&] { store.SetAside(identifier); });
         return false;
+    };
+    std::optional<std::string> text;
+    try {
+        text = store.Load(identifier);
+    } catch (const DamagedSave& error) {
+        return setAside(error);
+    }
+    if (!text) return false;
+    try {
+        if (RecordMapper::Read(*text, into) == RecordMapper::Reading::InPart) {
+            Log::Warning("{} held what the game cannot name; a copy is kept", identifier);
+            Guarded("Keeping a copy of a record read in part", [&] { store.CopyAside(identifier); });
+        }
+        return true;
+    } catch (const FatalError&) {
+        throw;
+    } catch (const std::exception& error) {
+        return setAside(error);
     }
 }
 
 void DataManager::SaveData(std::string_view key, BaseDataSave& dataSave) {
-    try {
-        if (writeLater_) return Store().SaveLater(IdentifierOf(key), RecordMapper::Write(dataSave));
-        WriteRecordJson(key, RecordMapper::Write(dataSave));
-        unwritten_.erase(IdentifierOf(key));
-    } catch (const std::exception& error) {
-        Unwritten(IdentifierOf(key), error.what());
-    }
+    Guarded(fmt::format("Saving {}", key), [&] { Store().Stage(IdentifierOf(key), RecordMapper::Write(dataSave)); });
+    // A module that saves on its own, as the tutorial does when loading moves its step, is written at once.
+    if (isSavingAll_) return;
+    Journal().CommitLater();
+    FinishSaving();
 }
 
 void DataManager::SaveDataAll() {
     Guarded("Before saving", [this] { beforeSave(); });
+    isSavingAll_ = true;
     for (const auto& module : listData) {
         // A module that never got to load holds an empty record, which must not replace the player's.
         if (!FindData(module->GetName())) continue;
         module->SetDataChange(false);
         module->SaveData();
     }
+    isSavingAll_ = false;
+    // The preferences that go with the records are part of the same save.
+    Preferences::Save();
+    if (!writeLater_) {
+        Journal().CommitLater();
+        FinishSaving();
+    }
 }
 
 void DataManager::FinishSaving() {
-    Store().Flush();
+    Journal().Flush();
     ReportWrites();
 }
 
 void DataManager::ReportWrites() {
-    for (const auto& written : Store().TakeWritten()) {
-        if (written.IsWritten()) {
-            unwritten_.erase(written.identifier);
-        } else {
-            Unwritten(written.identifier, written.error);
-        }
-    }
-}
-
-void DataManager::Unwritten(const std::string& identifier, std::string_view error) {
-    const std::string_view key = std::string_view(identifier).substr(identifier.rfind('/') + 1);
-    ReportFault(fmt::format("Saving {}: {}", key, error));
-    const bool streakStarts = unwritten_.empty();
-    unwritten_.insert(identifier);
-    if (streakStarts) Guarded("Telling of a failed save", [this] { saveFailed(); });
+    auto& journal = Journal();
+    journal.Report();
+    if (journal.FailedStreaks() <= toldStreaks_) return;
+    toldStreaks_ = journal.FailedStreaks();
+    Guarded("Telling of a failed save", [this] { saveFailed(); });
 }
 
 void DataManager::SaveOncePerTrip(bool leaving) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +27,8 @@ public:
     bool isLoaded = false;
     /// Raised before every SaveDataAll, so that rewards still in flight can be credited first.
     Signal<> beforeSave;
-    /// Raised when a record cannot be written, once until every record that could not be has been written since. The
-    /// file that was there is left whole.
+    /// Raised when a save cannot be written, once until a save has been written since. The last whole save stays, and
+    /// what failed goes again with the next.
     Signal<> saveFailed;
 
     /// Null until the module has loaded; Data<T>() is the short way for those who count on it.
@@ -51,9 +50,12 @@ public:
         T saved;
         return ReadRecord(key, saved) ? saved : defaultValue;
     }
-    /// False when there is no file, or one that cannot be understood, which is then kept as "<key>.damaged".
+    /// False when there is no file, or one that cannot be understood, which is then kept as "<key>.damaged"; a copy
+    /// is kept too of one understood only in part. A file that cannot be read throws UnreadableSave, and stays as it
+    /// is.
     bool ReadRecord(std::string_view key, BaseDataSave& into);
-    /// A failure is reported as a fault and goes no further.
+    /// Stages the record for the save that SaveDataAll or the end of the frame commits; called on its own, it also
+    /// writes it at once. A failure is reported as a fault and goes no further.
     void SaveData(std::string_view key, BaseDataSave& dataSave);
     void SaveDataAll();
     Routine LoadAllData();
@@ -97,14 +99,13 @@ public:
 private:
     void SaveOncePerTrip(bool leaving);
     void ReportWrites();
-    void Unwritten(const std::string& identifier, std::string_view error);
 
     std::vector<Ref<BaseData>> dicData_;
     /// Their names, in the same order.
     std::vector<std::string_view> names_;
-    bool isCalling_ = false, writeLater_ = false;
-    /// Those whose last save failed.
-    std::set<std::string> unwritten_;
+    bool isCalling_ = false, writeLater_ = false, isSavingAll_ = false;
+    /// The runs of failed saves that the player has been told of.
+    int toldStreaks_ = 0;
 };
 
 }  // namespace game

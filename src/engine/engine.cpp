@@ -7,6 +7,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/render/canvas.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/save_journal.h"
 #include "engine/ui/touch.h"
 #include "engine/world/collider.h"
 
@@ -15,6 +16,8 @@ namespace engine {
 Engine::Engine(Host host) {
     detail::ClearRunStates();
     RunState<Host>() = std::move(host);
+    // Before anything of the data folder is read: a save cut short is finished or dropped.
+    SaveJournal::Recover(GetHost().dataDir);
 }
 
 Engine::~Engine() {
@@ -87,6 +90,11 @@ void Engine::Step(float seconds) {
 
     tree.DestroyDoomed();
     detail::RunSceneLoad();
+
+    // What the frame staged is one save, unless the game holds it until it is whole.
+    auto& journal = Journal();
+    journal.Report();
+    if (journal.HasStaged() && !journal.IsHeld()) journal.CommitLater();
 }
 
 }  // namespace engine

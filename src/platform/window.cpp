@@ -78,6 +78,9 @@ float Window::DotsPerInch() const {
 void Window::Run(Engine& engine) {
     try {
         RunFrames(engine);
+    } catch (const FatalError&) {
+        // The run stopped because it could not read what it would save over: saving now would lose it.
+        throw;
     } catch (const std::exception&) {
         // A display that fails must not cost the player what is unsaved.
         engine.Quit();

@@ -4,6 +4,7 @@
 #include "app/constant.h"
 #include "app/settings.h"
 #include "data/tables/table.h"
+#include "engine/storage/save_journal.h"
 #include "scenes/battle/battle_scene.h"
 #include "scenes/home/home_scene.h"
 #include "scenes/select/select_scene.h"
@@ -13,6 +14,9 @@
 namespace game {
 
 void Launch() {
+    // Nothing is written until the save has been read: a start that stops on a record it cannot read leaves the folder
+    // as it found it. The data manager puts its own hold in place of this one once it has read every record.
+    engine::Journal().HoldWhile([] { return true; });
     GetSettings();
     // Asked before any text is, so that a new player starts in the device's language.
     Localization::language();

@@ -141,13 +141,15 @@ TEST_F(Saving, AFileThatCannotBeUnderstoodIsKeptAndCostsOnlyItsOwnRecord) {
     }
 }
 
-TEST_F(Saving, AFailureIsReportedWithLoggingOffAndTheOtherRecordsAreStillSaved) {
+TEST_F(Saving, AFailureIsReportedWithLoggingOffAndNoRecordOfThatSaveIsWritten) {
     Log::SetEnabled(false);
     fs::create_directories(FileOf("PLAYER") + "/in-the-way");
     DataManager::Instance().beforeSave.Add(scene(), [] { throw std::runtime_error("unsettled"); });
     DataManager::Instance().SaveDataAll();
     EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("unsettled"), HasSubstr("PLAYER")));
-    EXPECT_TRUE(fs::exists(FileOf("SOLIDER_DAILY_SHOP")));
+    // A save is one: the records beside the one that failed are not written either.
+    EXPECT_FALSE(fs::exists(FileOf("SOLIDER_DAILY_SHOP")));
+    EXPECT_FALSE(fs::exists(DataPath("preferences.json")));
 }
 
 TEST_F(Saving, AFailedWriteLeavesTheOldFileWholeAndIsToldOncePerStreak) {
@@ -164,7 +166,7 @@ TEST_F(Saving, AFailedWriteLeavesTheOldFileWholeAndIsToldOncePerStreak) {
     DataManager::Instance().SaveDataAll();
     EXPECT_EQ(told, 1);
     EXPECT_EQ(ReadFile(FileOf("CURRENCY")), saved);
-    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("Saving CURRENCY"), HasSubstr("Saving CURRENCY")));
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("CURRENCY.tmp"), HasSubstr("CURRENCY.tmp")));
 
     // A save that writes every record ends the streak, so that the next failure is told again.
     fs::remove(inTheWay);
@@ -182,6 +184,11 @@ TEST_F(Saving, MissingNullAndExtraMembersLeaveTheDefaults) {
     for (const auto key : kKeys) DataManager::WriteRecordJson(key, "null");
     Relaunch();
     EXPECT_EQ(AllRecords(), fresh);
+    // A record that is null was not written by the game: it is kept, as any other damage is.
+    for (const auto key : kKeys) {
+        EXPECT_TRUE(fs::exists(FileOf(key) + ".damaged")) << key;
+        fs::remove(FileOf(key) + ".damaged");
+    }
 
     for (const auto key : kKeys) {
         DataManager::WriteRecordJson(
@@ -254,6 +261,7 @@ TEST_F(Saving, StampingTheInstallTimeAlsoWritesItsPreference) {
 
     Data<DataPlayer>().UpdateTimeInstallGame();
     const DateTime stamped = Data<DataPlayer>().DataSave().timeInstallGame;
+    Step();
     Relaunch();
     EXPECT_EQ(stamped.Year(), 2027);
     EXPECT_EQ(DataManager::TimeInstallGame(), stamped);

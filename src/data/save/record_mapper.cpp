@@ -47,12 +47,13 @@ std::string RecordMapper::Write(BaseDataSave& record) {
     return json.dump();
 }
 
-bool RecordMapper::Read(std::string_view text, BaseDataSave& record) {
+RecordMapper::Reading RecordMapper::Read(std::string_view text, BaseDataSave& record) {
     Json json = Json::parse(text);
-    if (json.is_null()) return false;
-    RecordMapper mapper(json, true);
+    if (json.is_null()) throw std::runtime_error("the record is null");
+    bool inPart = false;
+    RecordMapper mapper(json, true, &inPart);
     record.Map(mapper);
-    return true;
+    return inPart ? Reading::InPart : Reading::Whole;
 }
 
 std::optional<RecordMapper> RecordMapper::Member(const char* name) {
@@ -60,14 +61,14 @@ std::optional<RecordMapper> RecordMapper::Member(const char* name) {
     if (!json_->is_object()) throw std::runtime_error(fmt::format("no object where {} should be", name));
     const auto member = json_->find(name);
     if (member == json_->end() || member->is_null()) return std::nullopt;
-    return RecordMapper(*member, true);
+    return RecordMapper(*member, true, inPart_);
 }
 
 std::vector<RecordMapper> RecordMapper::Elements(std::size_t count) {
     if (!reading_) *json_ = Json::array_t(count);
     std::vector<RecordMapper> elements;
     for (Json& element : json_->get_ref<Json::array_t&>()) {
-        if (!reading_ || !element.is_null()) elements.push_back({element, reading_});
+        if (!reading_ || !element.is_null()) elements.push_back({element, reading_, inPart_});
     }
     return elements;
 }

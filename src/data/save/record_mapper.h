@@ -23,9 +23,13 @@ struct BaseDataSave;
 /// and an unknown name becomes a value that IsNamed refuses, for the module to repair.
 class RecordMapper final {
 public:
+    /// How much of a record's text was understood.
+    enum class Reading { Whole, InPart };
+
     static std::string Write(BaseDataSave& record);
-    /// False for the text "null". Throws when the text is not a record of this shape.
-    static bool Read(std::string_view text, BaseDataSave& record);
+    /// InPart when a name was unknown, so that the module's repair loses something. Throws when the text is not a
+    /// record of this shape, the text "null" included.
+    static Reading Read(std::string_view text, BaseDataSave& record);
 
     template <class T>
     void operator()(const char* name, T& value) {
@@ -41,7 +45,8 @@ public:
 private:
     static constexpr int kUnnamed = -1;
 
-    RecordMapper(nlohmann::ordered_json& json, bool reading) : json_(&json), reading_(reading) {}
+    RecordMapper(nlohmann::ordered_json& json, bool reading, bool* inPart = nullptr)
+        : json_(&json), reading_(reading), inPart_(inPart) {}
 
     std::optional<RecordMapper> Member(const char* name);
     /// Those that are not null; in writing, `count` new ones.
@@ -77,11 +82,15 @@ private:
         }
         std::string name(NameOf(value));
         Carry(name);
-        value = ParseEnum<Enum>(name).value_or(static_cast<Enum>(kUnnamed));
+        const auto parsed = ParseEnum<Enum>(name);
+        if (!parsed && inPart_) *inPart_ = true;
+        value = parsed.value_or(static_cast<Enum>(kUnnamed));
     }
 
     nlohmann::ordered_json* json_;
     bool reading_;
+    /// Set when reading meets what it cannot name.
+    bool* inPart_;
 };
 
 }  // namespace game

@@ -40,6 +40,8 @@ template <class Step>
 void Attempt(RunningRoutine& running, Step step) {
     try {
         step();
+    } catch (const FatalError&) {
+        throw;
     } catch (const std::exception& error) {
         running.stopped = true;
         ReportFault(fmt::format("a routine of {}: {}", TypeName(typeid(*running.owner.get())), error.what()));

@@ -47,6 +47,8 @@ void Component::Sync() {
 void Component::Call(const char* hookName, void (Component::*hook)()) {
     try {
         (this->*hook)();
+    } catch (const FatalError&) {
+        throw;
     } catch (const std::exception& error) {
         ReportFault(fmt::format("{}::{} on {}: {}", TypeName(typeid(*this)), hookName, node_->Path(), error.what()));
     }

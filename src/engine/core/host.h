@@ -27,6 +27,10 @@ struct Host {
 
     /// Where log lines and fault reports go; to standard error when empty.
     std::function<void(std::string_view)> log, fault;
+    /// Asked before each step that changes the save on disk ("write", "sync", "rename" or "remove" of a path), on the
+    /// thread that takes it. What it throws fails that step, as a full or broken disk would; empty, every step is
+    /// tried.
+    std::function<void(std::string_view step, const std::string& path)> diskStep;
 };
 
 /// The host of the running engine.

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <exception>
+#include <stdexcept>
 #include <string_view>
 
 namespace engine {
@@ -35,11 +36,20 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 /// Reports something that should never happen, whatever the logger's switch says. The game goes on.
 void ReportFault(std::string_view what);
 
+/// An error after which the run cannot go on without harm, such as a save that is there but cannot be read. It is no
+/// fault: it passes every guard and hook, and ends the run where the engine was called.
+class FatalError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// Runs `function`; an exception that escapes it is reported as a fault in `where`.
 template <class Function>
 void Guarded(std::string_view where, Function&& function) {
     try {
         function();
+    } catch (const FatalError&) {
+        throw;
     } catch (const std::exception& error) {
         ReportFault(fmt::format("{}: {}", where, error.what()));
     }

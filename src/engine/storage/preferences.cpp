@@ -4,8 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
-#include "engine/storage/file_writer.h"
 #include "engine/storage/files.h"
+#include "engine/storage/save_journal.h"
 
 namespace engine {
 
@@ -13,33 +13,25 @@ namespace {
 
 using Json = nlohmann::json;
 
+constexpr std::string_view kFile = "preferences.json";
+
 struct Store {
     Store() {
-        Guarded("preferences", [this] {
-            const auto text = ReadFile(path);
-            if (!text) return;
-            Json parsed = Json::parse(*text, nullptr, false);
-            if (!parsed.is_object()) return SetAsideDamaged(path);
-            for (auto& [key, value] : parsed.items()) {
-                if (value.is_primitive()) values[key] = std::move(value);
-            }
-        });
+        // A file that is there but cannot be read stops the run (UnreadableSave), as it would for a record.
+        const auto text = ReadDataFile(kFile);
+        if (!text) return;
+        Json parsed = Json::parse(*text, nullptr, false);
+        if (!parsed.is_object()) {
+            Guarded("preferences", [] { SetAsideDamaged(DataPath(kFile)); });
+            return;
+        }
+        for (auto& [key, value] : parsed.items()) {
+            if (value.is_primitive()) values[key] = std::move(value);
+        }
     }
 
-    std::string path = DataPath("preferences.json");
     Json values = Json::object();
-    bool changed = false;
-    FileWriter writer;
 };
-
-/// A write that failed is told, and the values are written again with the next save.
-void ReportFailedWrites(Store& store) {
-    for (const auto& written : store.writer.TakeWritten()) {
-        if (written.IsWritten()) continue;
-        ReportFault(fmt::format("Saving the preferences: {}", written.error));
-        store.changed = true;
-    }
-}
 
 const Json* Find(std::string_view key) {
     const Json& values = RunState<Store>().values;
@@ -48,9 +40,7 @@ const Json* Find(std::string_view key) {
 }
 
 Json& Edit() {
-    auto& store = RunState<Store>();
-    store.changed = true;
-    return store.values;
+    return RunState<Store>().values;
 }
 
 }  // namespace
@@ -82,19 +72,18 @@ void Preferences::Erase(std::string_view key) {
     Edit().erase(key);
 }
 
+// Staged even when nothing changed, so that a save that failed goes again with the next.
 void Preferences::Save() {
-    auto& store = RunState<Store>();
-    ReportFailedWrites(store);
-    if (!store.changed) return;
-    store.writer.Add("preferences.json", store.path,
-                     store.values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
-    store.changed = false;
+    Journal().Stage(std::string(kFile),
+                    RunState<Store>().values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
 }
 
 void Preferences::Flush() {
-    auto& store = RunState<Store>();
-    store.writer.Flush();
-    ReportFailedWrites(store);
+    Save();
+    auto& journal = Journal();
+    journal.CommitLater();
+    journal.Flush();
+    journal.Report();
 }
 
 }  // namespace engine

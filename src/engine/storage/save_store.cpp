@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "engine/storage/file_writer.h"
 #include "engine/storage/files.h"
+#include "engine/storage/save_journal.h"
 
 namespace engine {
 
@@ -63,43 +63,37 @@ std::optional<std::string> Open(std::string_view sealed, std::string_view key) {
 SaveStore::SaveStore(std::string_view password) : key_(crypto_secretbox_KEYBYTES, '\0') {
     if (sodium_init() < 0) throw std::runtime_error("cannot start libsodium");
     crypto_generichash(Bytes(key_), key_.size(), Bytes(password), password.size(), nullptr, 0);
-    writer_ = std::make_unique<FileWriter>();
 }
 
-SaveStore::~SaveStore() = default;
-
 std::optional<std::string> SaveStore::Load(std::string_view identifier) const {
-    Flush();
-    const std::string path = DataPath(identifier);
-    auto text = ReadFile(path);
+    Journal().Flush();
+    auto text = ReadDataFile(identifier);
     if (!text) return std::nullopt;
     text = FromBase64(*text);
     if (text) text = Open(*text, key_);
     if (text) text = FromBase64(*text);
-    if (!text) throw std::runtime_error(path + " is damaged, or was saved with another password");
+    if (!text) throw DamagedSave(DataPath(identifier) + " is damaged, or was saved with another password");
     return text;
 }
 
+void SaveStore::Stage(std::string_view identifier, std::string_view text) const {
+    Journal().Stage(std::string(identifier), ToBase64(Seal(ToBase64(text), key_)));
+}
+
 void SaveStore::Save(std::string_view identifier, std::string_view text) const {
-    Flush();
-    WriteFileAtomically(DataPath(identifier), ToBase64(Seal(ToBase64(text), key_)));
-}
-
-void SaveStore::SaveLater(std::string_view identifier, std::string_view text) const {
-    writer_->Add(std::string(identifier), DataPath(identifier), ToBase64(Seal(ToBase64(text), key_)));
-}
-
-void SaveStore::Flush() const {
-    writer_->Flush();
-}
-
-std::vector<SaveStore::Written> SaveStore::TakeWritten() const {
-    return writer_->TakeWritten();
+    Stage(identifier, text);
+    const auto commit = Journal().CommitNow();
+    if (!commit.IsWritten()) throw std::runtime_error(commit.error);
 }
 
 void SaveStore::SetAside(std::string_view identifier) const {
-    Flush();
+    Journal().Flush();
     SetAsideDamaged(DataPath(identifier));
+}
+
+void SaveStore::CopyAside(std::string_view identifier) const {
+    Journal().Flush();
+    CopyAsideDamaged(DataPath(identifier));
 }
 
 }  // namespace engine
