@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <map>
 
+#include <sys/stat.h>
+
 #include "app/observer.h"
 #include "data/modules/data_building.h"
 #include "data/modules/data_currency.h"
@@ -138,6 +140,37 @@ TEST_F(Saving, AFileThatCannotBeUnderstoodIsKeptAndCostsOnlyItsOwnRecord) {
         DataManager::Instance().SaveDataAll();
         EXPECT_EQ(ReadFile(FileOf("MAP") + ".damaged"), content);
         fs::remove(FileOf("MAP") + ".damaged");
+    }
+}
+
+TEST_F(Saving, ARecordThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
+    // Names, kinds and contents of everything in the data folder.
+    const auto folder = [this] {
+        std::map<std::string, std::string> seen;
+        for (const auto& entry : fs::recursive_directory_iterator(dataDir.path())) {
+            const auto name = entry.path().lexically_relative(dataDir.path()).string();
+            const bool isFile = fs::is_regular_file(entry.symlink_status());
+            seen[name] = isFile ? ReadFile(entry.path().string()).value_or("") : "(not a file)";
+        }
+        return seen;
+    };
+    const std::function<void()> unreadable[] = {
+        [] { fs::create_directory(FileOf("CURRENCY")); },
+        [] { ASSERT_EQ(mkfifo(FileOf("CURRENCY").c_str(), 0600), 0); },
+        [] { fs::create_symlink(FileOf("CURRENCY"), FileOf("CURRENCY")); },
+    };
+    PlayALittle();
+    DataManager::Instance().SaveDataAll();
+    const auto saved = ReadFile(FileOf("CURRENCY"));
+    for (const auto& makeUnreadable : unreadable) {
+        fs::remove(FileOf("CURRENCY"));
+        makeUnreadable();
+        const auto before = folder();
+        EXPECT_THROW(Relaunch(), UnreadableSave);
+        Step();
+        EXPECT_EQ(folder(), before);
+        fs::remove(FileOf("CURRENCY"));
+        WriteFileAtomically(FileOf("CURRENCY"), *saved);
     }
 }
 

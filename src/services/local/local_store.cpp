@@ -3,7 +3,9 @@
 #include "data/rewards/shop_packs.h"
 #include "data/rows.h"
 #include "engine/core/input.h"
+#include "engine/core/run_state.h"
 #include "engine/storage/files.h"
+#include "engine/storage/save_journal.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -16,37 +18,53 @@ namespace {
 
 constexpr std::string_view kOffline = "There is no network";
 
-std::vector<std::string> ReadPending() {
-    std::vector<std::string> ids;
-    try {
-        const std::string text = ReadFile(DataPath(LocalStore::kPendingFile)).value_or("");
+/// The products confirmed and not yet delivered, as the next save will hold them.
+struct PendingPurchases {
+    PendingPurchases() {
+        // A purchase on its way is the player's: a file that is there and cannot be read stops the run
+        // (UnreadableSave) rather than be taken for an empty one and written over.
+        const std::string text = ReadDataFile(LocalStore::kPendingFile).value_or("");
         for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
             end = std::min(text.find('\n', start), text.size());
             if (end > start) ids.push_back(text.substr(start, end - start));
         }
-    } catch (const std::exception& error) {
-        Log::Warning("The store's pending purchases are lost: {}", error.what());
     }
-    return ids;
+
+    std::string Text() const {
+        std::string text;
+        for (const auto& id : ids) text += id + '\n';
+        return text;
+    }
+
+    std::vector<std::string> ids;
+};
+
+PendingPurchases& Pending() {
+    return RunState<PendingPurchases>();
 }
 
-void WritePending(const std::vector<std::string>& ids) {
-    std::string text;
-    for (const auto& id : ids) text += id + '\n';
+/// A confirmed purchase is owed from the moment of the answer, so it is on the disk before anything else happens.
+void Owe(const std::string& id) {
+    auto& pending = Pending();
+    pending.ids.push_back(id);
+    // Staged too, so that a save still on its way cannot put back the list as it was before this purchase.
+    Journal().Stage(std::string(LocalStore::kPendingFile), pending.Text());
+    Journal().Flush();
     try {
-        WriteFileAtomically(DataPath(LocalStore::kPendingFile), text);
+        WriteFileAtomically(DataPath(LocalStore::kPendingFile), pending.Text());
     } catch (const std::exception& error) {
         Log::Warning("The store cannot keep its pending purchases: {}", error.what());
     }
 }
 
-/// Strikes off one purchase of the product.
+/// Strikes off one purchase of the product. The list goes with the save that holds what the purchase gave, so that a
+/// kill in between delivers it again rather than lose it.
 void StrikeOff(const std::string& id) {
-    auto ids = ReadPending();
-    const auto found = std::ranges::find(ids, id);
-    if (found == ids.end()) return;
-    ids.erase(found);
-    WritePending(ids);
+    auto& pending = Pending();
+    const auto found = std::ranges::find(pending.ids, id);
+    if (found == pending.ids.end()) return;
+    pending.ids.erase(found);
+    Journal().Stage(std::string(LocalStore::kPendingFile), pending.Text());
 }
 
 }  // namespace
@@ -97,11 +115,7 @@ void LocalStore::Purchase(const std::string& id) {
     showing_->Show(*product);
     showing_->onAnswered = {*this, [this, id](bool confirmed) {
                                 // From here on the store owes the product, whatever becomes of the app.
-                                if (confirmed) {
-                                    auto ids = ReadPending();
-                                    ids.push_back(id);
-                                    WritePending(ids);
-                                }
+                                if (confirmed) Owe(id);
                                 Later([=, this] { Finish(id, confirmed); });
                             }};
 }
@@ -119,7 +133,7 @@ void LocalStore::Finish(const std::string& id, bool confirmed) {
 }
 
 void LocalStore::DeliverPending() {
-    for (const auto& id : ReadPending()) {
+    for (const auto& id : std::vector(Pending().ids)) {
         if (!listenerOwner_) return;
         if (FindProduct(id)) listener_->OnPurchaseCompleted(id);
         StrikeOff(id);
