@@ -51,7 +51,7 @@ void BuildLineUpCard(Node& root) {
     auto& item = root.Add<UIheroSelectedItem>();
     const CardParts parts = BuildSoldierCard(item, kLineUpCard, CardFoot::Level);
     parts.cover.node().SetActive(false);
-    kit::Label(item.objLock, "locked", {0, -118, 124, 42}, kit::Text::Caption, "lb_army_locked");
+    kit::Label(item.objLock, "locked", {0, -118, 200, 42}, kit::Text::Caption, "lb_army_locked");
     item.effUnclockCards = {parts.grey};
 
     auto& unselect = kit::TapArea(parts.face, "objSelect");
