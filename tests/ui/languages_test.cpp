@@ -98,11 +98,19 @@ void ExpectCaptionsFit(Node& node) {
     for (const auto& child : node.children()) ExpectCaptionsFit(*child);
 }
 
-class LanguageTour : public test::PlayTest, public testing::WithParamInterface<std::string> {
+/// A language, and the screen's size in pixels, such as "540x960".
+using TourPlace = std::tuple<std::string, std::string>;
+
+engine::Vec2 PixelsOf(const std::string& size) {
+    const auto by = size.find('x');
+    return {std::stof(size.substr(0, by)), std::stof(size.substr(by + 1))};
+}
+
+class LanguageTour : public test::PlayTest, public testing::WithParamInterface<TourPlace> {
 protected:
-    LanguageTour() {
+    LanguageTour() : PlayTest(PixelsOf(std::get<1>(GetParam()))) {
         const auto rows = Rows();
-        const auto column = std::ranges::find(rows[0], GetParam()) - rows[0].begin();
+        const auto column = std::ranges::find(rows[0], language()) - rows[0].begin();
         for (const Strings& row : rows) {
             keys_.push_back(row[0]);
             english_.insert(row[1]);
@@ -153,10 +161,12 @@ protected:
     /// Ends the app if it runs, and opens it in the language on the save that these commands write.
     void Open(const std::string& save) {
         if (std::exchange(isRunning_, true)) Do("kill");
-        Do(save + "\npref Language " + GetParam() + "\nstart\nwait 0.1");
+        Do(save + "\npref Language " + language() + "\nstart\nwait 0.1");
         ExpectCaptionsFit(engine::Scenes::Root());
         Do("enter\nwait 0.5");
     }
+
+    static const std::string& language() { return std::get<0>(GetParam()); }
 
     const std::multiset<std::string> soldiers = FieldIn("soldiers", "name");
     const std::multiset<std::string> chests = FieldIn("loot", "tittle");
@@ -174,8 +184,8 @@ TEST_P(LanguageTour, ChoosingItChangesTheWholeHomeScene) {
          {"tap btnShop", "back", "tap buttonHero", "back", "tap btMenu", "tap btSettings", "tap btLanguage"}) {
         Do(fmt::format("wait 0.7\n{}", step));
     }
-    Do("wait 0.7\ntap languagePanel/" + GetParam());
-    ASSERT_EQ(Localization::language(), GetParam());
+    Do("wait 0.7\ntap languagePanel/" + language());
+    ASSERT_EQ(Localization::language(), language());
     Visit({"tap btSound", "tap btLanguage", "tap closeButton", "tap SettingBox/btnClose"});
     Fits("txtMapName", FieldIn("maps", "name"), "6.");
     Fits("txtBoxName", FieldIn("loot", "lootName"));
@@ -278,7 +288,10 @@ TEST_P(LanguageTour, Tutorials) {
     Visit({"tap btnFight\nscene Game", "tap btnNext", "tap btnNext", "tap btnNext"});
 }
 
-INSTANTIATE_TEST_SUITE_P(, LanguageTour, testing::ValuesIn(Languages()), [](const auto& each) { return each.param; });
+// A phone, and a wide window with bars beside the game.
+INSTANTIATE_TEST_SUITE_P(, LanguageTour,
+                         testing::Combine(testing::ValuesIn(Languages()), testing::Values("540x960", "1280x720")),
+                         [](const auto& each) { return std::get<0>(each.param) + "_" + std::get<1>(each.param); });
 
 }  // namespace
 }  // namespace game
