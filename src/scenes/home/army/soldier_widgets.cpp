@@ -191,7 +191,8 @@ Skeleton& BuildStandingFigure(Node& parent, std::string name, Vec2 feet, float s
 
 Label& BuildStatRow(Node& parent, std::string name, const kit::Box& box, std::string_view icon, std::string_view key) {
     Node& row = kit::Panel(parent, "Stat", box.OrSized({440, 76}), kit::Surface::Dark);
-    const float split = row.LocalRect().size().x * 0.52f;
+    // Numbers are short; a caption such as "Food cost" takes more room in most languages.
+    const float split = row.LocalRect().size().x * 0.64f;
     kit::Picture(row, "icon", {42, 2, 62, 62, Anchor::Left}, icon);
     kit::Label(row, "caption", kit::Fill(82, 4, row.LocalRect().size().x - split, 4), kit::Text::Caption, key,
                Anchor::Left)
