@@ -26,7 +26,9 @@ public:
 private:
     void ShowChances();
     void OnVideoWatched();
-    void HandOver(const LootPack& pack);
+    /// A pack that is paid for is owed until it is claimed, and the save of its price waits with it. One for a video,
+    /// whose wait is kept in the preferences, is `grantedAtOnce`.
+    void HandOver(const LootPack& pack, bool grantedAtOnce = false);
 
     /// Null once it is sold.
     const LootPack* lootPack_ = nullptr;
