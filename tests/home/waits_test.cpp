@@ -93,5 +93,21 @@ TEST_F(Waits, AClockThatWasAheadMakesNoWaitLongerThanItsLength) {
     }
 }
 
+// The gem mine's daily limit, reached with the device clock ten years ahead, belongs to the day on which it is first
+// seen once the clock is set right, and ends with that day.
+TEST_F(Waits, AClockThatWasAheadKeepsTheGemMineLimitForOneDayAtMost) {
+    const auto midnight = DateTime::Now().Date() + std::chrono::days(1);
+    MoveClock(midnight - std::chrono::hours(12) - DateTime::Now());
+    MoveClock(std::chrono::days(3653));
+    while (!GemMineVideos::IsDailyLimitReached()) GemMineVideos::CountOne();
+    MoveClock(-std::chrono::days(3653));
+
+    GemMineVideos::ResetDailyCount();
+    EXPECT_TRUE(GemMineVideos::IsDailyLimitReached());
+    MoveClock(std::chrono::hours(13));
+    GemMineVideos::ResetDailyCount();
+    EXPECT_FALSE(GemMineVideos::IsDailyLimitReached());
+}
+
 }  // namespace
 }  // namespace game

@@ -220,9 +220,8 @@ void HousePopup::OnUpgradeGemMine() {
     // The ad service may answer late, when the popup is closed or shows another building.
     GemMineVideos::CountOne();
     if (GemMineVideos::Watched() >= GemMineVideos::Required()) StartUpgrade(BuildingType::GemHouse);
-    // The day's count of videos is in the preferences, which reach the disk whatever is still owed, while the records
-    // wait until nothing is. The upgrade's experience is granted now, so that the save at the end of this frame holds
-    // the video that was counted, and the upgrade that it started, with it.
+    // The upgrade's experience would be owed until its icons land, and hold the save of the video that was counted
+    // meanwhile. Granted now, the save at the end of this frame holds the video, and the upgrade that it started.
     OwedReward::GrantAll();
     UpdateState();
 }

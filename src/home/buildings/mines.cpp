@@ -69,8 +69,8 @@ void Mines::Restart(BuildingType mine) {
 void Mines::Collect(BuildingType mine, int amount) {
     Restart(mine);
     RewardDatabase::Claim(ProductOf(mine), amount);
-    // The mine's clock is in the preferences, which reach the disk whatever is still owed, while the records wait until
-    // nothing is. Settled now, nothing keeps the save at the end of this frame from holding what the mine gave.
+    // Anything still owed would hold the save at the end of this frame. Settled now, that save holds the emptied mine
+    // and what it gave together, and the flight of the icons puts nothing off.
     OwedReward::GrantAll();
 }
 

@@ -80,8 +80,8 @@ void LootInfoBox::OnVideoWatched() {
     const LootPack* pack = PackOf(LootType::Common);
     if (!pack) return;
     DataManager::SetLastTimeOpenCommonLoot(DateTime::Now());
-    // The wait for the next free pack is in the preferences, which reach the disk whatever is still owed, so this pack
-    // is the player's at once, and nothing owed may keep the save at the end of this frame from holding it.
+    // The pack is the player's at once, and nothing owed may hold the save at the end of this frame: that save holds
+    // the pack with the start of the wait for the next one.
     HandOver(*pack, true);
     OwedReward::GrantAll();
 }

@@ -26,8 +26,8 @@ public:
 private:
     void ShowChances();
     void OnVideoWatched();
-    /// A pack that is paid for is owed until it is claimed, and the save of its price waits with it. One for a video,
-    /// whose wait is kept in the preferences, is `grantedAtOnce`.
+    /// A pack that is paid for is owed until it is claimed. One for a video is `grantedAtOnce`, in the frame that
+    /// starts the wait for the next one.
     void HandOver(const LootPack& pack, bool grantedAtOnce = false);
 
     /// Null once it is sold.

@@ -52,7 +52,7 @@ TimeSpan TimeLeft(int index) {
     const LootSaveData& slot = At(index);
     const DateTime cut = Waits::CutEnd(slot.timeRemaining, TransportTime(slot));
     if (cut != slot.timeRemaining) Data<DataLoot>().UpdateTimeRemaining(index, cut, slot.stage);
-    return slot.timeRemaining - DateTime::Now();
+    return cut - DateTime::Now();
 }
 
 void StartTransport(int index) {

@@ -27,9 +27,9 @@ public:
 
     /// Opens the popup on that pack. False when there is no pack, or the scene has no such popup.
     static bool Open(const LootPack* pack);
-    /// The same for a pack that is the player's at once, whether or not the popup opens: for a reward whose mark is
-    /// kept outside the records, which could not wait for the claim as the records do. The counters of the top bar
-    /// count its gold and gems only when it is claimed.
+    /// The same for a pack that is the player's at once, whether or not the popup opens, so that the save at the end of
+    /// the frame holds it with whatever marked it as taken, and a kill while it opens loses nothing. The counters of
+    /// the top bar count its gold and gems only when it is claimed.
     static bool OpenGranted(const LootPack* pack);
 
     void Init(const LootPack* pack);

@@ -38,7 +38,7 @@ void FreeGift::Claim(const std::optional<ItemsInGame>& reward) {
     DataManager::SetTimeShowVideoRewardHome(DateTime::Now());
     DataManager::SetCountShowVideoRewardHome(DataManager::CountShowVideoRewardHome() + 1);
     if (reward) HandOut(*reward);
-    // The records wait to be saved until nothing is owed; settled now, nothing keeps them from it.
+    // Anything still owed would hold the save at the end of this frame; settled now, that save holds the reward.
     OwedReward::GrantAll();
 }
 

@@ -14,9 +14,9 @@ namespace FreeGift {
 
 inline constexpr std::chrono::minutes kRest{2};
 
-/// Starts the rest and hands out `reward`, which is the player's in this same frame, whatever shows it: the rest is
-/// kept in the preferences, which reach the disk soon after, so the save at the end of the frame must hold the reward.
-/// Nothing, or a kind other than gold, gems and the common loot pack, gives nothing.
+/// Starts the rest and hands out `reward`, which is the player's in this same frame, whatever shows it, so that the
+/// save at the end of the frame holds the reward with the rest, and a kill while it shows loses neither. Nothing, or a
+/// kind other than gold, gems and the common loot pack, gives nothing.
 void Claim(const std::optional<ItemsInGame>& reward);
 /// Never below zero, nor longer than the rest, even after the device clock was set back.
 TimeSpan RestLeft();
