@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -80,7 +81,8 @@ protected:
 TEST_F(Waits, AClockThatWasAheadMakesNoWaitLongerThanItsLength) {
     for (const TimeSpan ahead : {TimeSpan(std::chrono::days(3653)), TimeSpan(std::chrono::days(1)), TimeSpan(90s)}) {
         for (const Wait& wait : AllWaits()) {
-            SCOPED_TRACE(wait.name + ", with the clock " + std::to_string(TotalSeconds(ahead)) + " s ahead");
+            SCOPED_TRACE(wait.name + ", with the clock " + std::to_string(std::llround(TotalSeconds(ahead))) +
+                         " s ahead");
             MoveClock(ahead);
             wait.start();
             MoveClock(-ahead);
