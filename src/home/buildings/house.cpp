@@ -33,8 +33,6 @@ void House::FirstFrame() {
     infoButton->onClick.Add(*this, &House::OnClickShowInfo);
     GameUtils::AddHandler<HomeMessages::UpgradeBuildingMessage>(*this, &House::OnUpgradeBuildingHandle);
 
-    Upgrades::FollowClock(buildingType);
-    if (Mines::IsMine(buildingType)) Mines::FollowClock(buildingType);
     if (Upgrades::IsDue(buildingType)) Upgrades::Complete(buildingType);
     RefreshUI();
 }

@@ -1,6 +1,7 @@
 #include "home/buildings/house_popup.h"
 
 #include "app/messages.h"
+#include "app/owed_reward.h"
 #include "app/time_manager.h"
 #include "data/data_manager.h"
 #include "data/rewards/reward_tables.h"
@@ -120,7 +121,6 @@ void HousePopup::UpdateMine() {
     currentReward_ = 0;
     if (!isMine) return;
 
-    Mines::FollowClock(buildingType_);
     currentReward_ = Mines::AmountReady(buildingType_);
     collectValue->SetNumber(currentReward_);
     collectButton->interactable = currentReward_ > 0;
@@ -172,8 +172,8 @@ void HousePopup::UpdateProgress() {
 
 void HousePopup::OnCollect() {
     if (currentReward_ <= 0) return;
-    Mines::Restart(buildingType_);
-    FlyToPlayer(collectButton, Mines::ProductOf(buildingType_), currentReward_);
+    Mines::Collect(buildingType_, currentReward_);
+    CurrencyEffect::FlyGranted(&collectButton->node(), Mines::ProductOf(buildingType_), currentReward_);
     UpdateMine();
 }
 
@@ -220,6 +220,9 @@ void HousePopup::OnUpgradeGemMine() {
     // The ad service may answer late, when the popup is closed or shows another building.
     GemMineVideos::CountOne();
     if (GemMineVideos::Watched() >= GemMineVideos::Required()) StartUpgrade(BuildingType::GemHouse);
+    // The upgrade's experience would be owed until its icons land, and hold the save of the video that was counted
+    // meanwhile. Granted now, the save at the end of this frame holds the video, and the upgrade that it started.
+    OwedReward::GrantAll();
     UpdateState();
 }
 

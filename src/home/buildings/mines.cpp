@@ -1,7 +1,10 @@
 #include "home/buildings/mines.h"
 
+#include "app/library/waits.h"
+#include "app/owed_reward.h"
 #include "data/data_manager.h"
 #include "data/modules/data_player.h"
+#include "data/rewards/reward_tables.h"
 #include "data/tables/building_tables.h"
 #include "home/buildings/upgrades.h"
 
@@ -14,12 +17,25 @@ namespace {
 constexpr int kVideosPerDay = 21;
 constexpr std::chrono::minutes kVideoWait{1};
 
-DateTime LastEmptied(BuildingType mine) {
-    return mine == BuildingType::GemHouse ? DataManager::LastTimeClaimGemMine() : DataManager::LastTimeClaimGoldMine();
+void SetLastEmptied(BuildingType mine, DateTime time) {
+    if (mine == BuildingType::GemHouse) return DataManager::SetLastTimeClaimGemMine(time);
+    DataManager::SetLastTimeClaimGoldMine(time);
 }
 
-void StartVideoWait() {
-    DataManager::SetTimeWatchAdUpgradeGemMine(DateTime::Now() + kVideoWait);
+/// After the device clock was set back to before the mine was last emptied, it counts from now.
+DateTime LastEmptied(BuildingType mine) {
+    const DateTime stored =
+        mine == BuildingType::GemHouse ? DataManager::LastTimeClaimGemMine() : DataManager::LastTimeClaimGoldMine();
+    const DateTime cut = Waits::CutStart(stored);
+    if (cut != stored) SetLastEmptied(mine, cut);
+    return cut;
+}
+
+/// After the device clock was set back, the wait lasts no longer than a whole one.
+DateTime VideoWaitEnd() {
+    const DateTime stored = DataManager::TimeWatchAdUpgradeGemMine(), cut = Waits::CutEnd(stored, kVideoWait);
+    if (cut != stored) DataManager::SetTimeWatchAdUpgradeGemMine(cut);
+    return cut;
 }
 
 }  // namespace
@@ -47,12 +63,15 @@ int Mines::AmountReady(BuildingType mine) {
 }
 
 void Mines::Restart(BuildingType mine) {
-    if (mine == BuildingType::GemHouse) return DataManager::SetLastTimeClaimGemMine(DateTime::Now());
-    DataManager::SetLastTimeClaimGoldMine(DateTime::Now());
+    SetLastEmptied(mine, DateTime::Now());
 }
 
-void Mines::FollowClock(BuildingType mine) {
-    if (LastEmptied(mine) > DateTime::Now()) Restart(mine);
+void Mines::Collect(BuildingType mine, int amount) {
+    Restart(mine);
+    RewardDatabase::Claim(ProductOf(mine), amount);
+    // Anything still owed would hold the save at the end of this frame. Settled now, that save holds the emptied mine
+    // and what it gave together, and the flight of the icons puts nothing off.
+    OwedReward::GrantAll();
 }
 
 int GemMineVideos::Watched() {
@@ -64,7 +83,7 @@ int GemMineVideos::Required() {
 }
 
 void GemMineVideos::CountOne() {
-    StartVideoWait();
+    DataManager::SetTimeWatchAdUpgradeGemMine(DateTime::Now() + kVideoWait);
     DataManager::SetCountShowVideoGemMine(DataManager::CountShowVideoGemMine() + 1);
     Data<DataPlayer>().UpdateWatchAdsGemMine(Watched() + 1);
 }
@@ -74,19 +93,18 @@ bool GemMineVideos::IsDailyLimitReached() {
 }
 
 void GemMineVideos::ResetDailyCount() {
-    if (DataManager::TimeWatchAdUpgradeGemMine().Date() < DateTime::Now().Date()) {
+    if (VideoWaitEnd().Date() < DateTime::Now().Date()) {
         DataManager::SetCountShowVideoGemMine(0);
     }
 }
 
 TimeSpan GemMineVideos::WaitLeft() {
-    return std::max(DataManager::TimeWatchAdUpgradeGemMine() - DateTime::Now(), TimeSpan::zero());
+    return std::max(VideoWaitEnd() - DateTime::Now(), TimeSpan::zero());
 }
 
 bool GemMineVideos::FollowClock() {
-    if (WaitLeft() <= kVideoWait) return false;
-    StartVideoWait();
-    return true;
+    const DateTime stored = DataManager::TimeWatchAdUpgradeGemMine();
+    return VideoWaitEnd() != stored;
 }
 
 }  // namespace game

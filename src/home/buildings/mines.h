@@ -16,12 +16,14 @@ bool IsMine(Constant::BuildingType type);
 
 const MineLevel& LevelOf(Constant::BuildingType mine);
 Constant::ItemType ProductOf(Constant::BuildingType mine);
-/// What the whole hours since it was last emptied have produced, up to its storage.
+/// What the whole hours since it was last emptied have produced, up to its storage. After the device clock was set back
+/// to before then, it counts from now.
 int AmountReady(Constant::BuildingType mine);
 /// Empties the mine and counts from now.
 void Restart(Constant::BuildingType mine);
-/// After the device clock was set back to before the mine was last emptied, counts from now instead.
-void FollowClock(Constant::BuildingType mine);
+/// Empties the mine and gives the player `amount`, what it held, in the same frame, so that the save at the end of the
+/// frame holds both. The icons that fly to the counter are only the picture of it.
+void Collect(Constant::BuildingType mine, int amount);
 
 }  // namespace game::Mines
 
@@ -37,10 +39,9 @@ bool IsDailyLimitReached();
 /// Forgets the count of an earlier day.
 void ResetDailyCount();
 
-/// Never below zero.
+/// Never below zero, nor longer than a whole wait, even after the device clock was set back.
 engine::TimeSpan WaitLeft();
-/// After the device clock was set back, keeps the wait from lasting longer than a whole one. Answers whether it moved
-/// the end.
+/// Whether the end of the wait had to be moved nearer for a device clock that was set back, as WaitLeft would.
 bool FollowClock();
 
 }  // namespace game::GemMineVideos

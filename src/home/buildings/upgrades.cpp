@@ -1,5 +1,6 @@
 #include "home/buildings/upgrades.h"
 
+#include "app/library/waits.h"
 #include "data/data_manager.h"
 #include "data/modules/data_building.h"
 #include "data/modules/data_player.h"
@@ -44,6 +45,7 @@ void Upgrades::Start(BuildingType type) {
 }
 
 TimeSpan Upgrades::TimeLeft(BuildingType type) {
+    FollowClock(type);
     return std::max(RecordOf(type).timeUpgrading - DateTime::Now(), TimeSpan::zero());
 }
 
@@ -65,8 +67,12 @@ void Upgrades::Complete(BuildingType type) {
 }
 
 bool Upgrades::FollowClock(BuildingType type) {
-    if (!IsRunning(type) || TimeLeft(type) <= DurationOf(type)) return false;
-    Start(type);
+    if (!IsRunning(type)) return false;
+    const DateTime end = RecordOf(type).timeUpgrading, cut = Waits::CutEnd(end, DurationOf(type));
+    if (cut == end) return false;
+    auto& buildings = Data<DataBuilding>();
+    buildings.GetBuilding(type)->timeUpgrading = cut;
+    buildings.UpdateStageBuilding(type, BuildingState::Upgrading);
     return true;
 }
 

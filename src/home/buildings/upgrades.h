@@ -22,7 +22,7 @@ bool IsConditionMet(Constant::BuildingType type);
 
 /// Starts the clock. The price and the experience are the caller's business.
 void Start(Constant::BuildingType type);
-/// Never below zero.
+/// Never below zero, nor longer than the whole upgrade, even after the device clock was set back.
 engine::TimeSpan TimeLeft(Constant::BuildingType type);
 /// From 0 to 1.
 float Progress(Constant::BuildingType type);
@@ -30,8 +30,7 @@ bool IsDue(Constant::BuildingType type);
 /// Raises the level, whether or not the time is up.
 void Complete(Constant::BuildingType type);
 
-/// After the device clock was set back, keeps an upgrade from lasting longer than its whole duration. Answers whether
-/// it moved the end.
+/// Whether the end of a running upgrade had to be moved nearer for a device clock that was set back, as TimeLeft would.
 bool FollowClock(Constant::BuildingType type);
 
 }  // namespace game::Upgrades

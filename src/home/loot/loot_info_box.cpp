@@ -2,6 +2,7 @@
 
 #include "app/library/colored_text.h"
 #include "app/messages.h"
+#include "app/owed_reward.h"
 #include "data/data_manager.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
@@ -79,13 +80,20 @@ void LootInfoBox::OnVideoWatched() {
     const LootPack* pack = PackOf(LootType::Common);
     if (!pack) return;
     DataManager::SetLastTimeOpenCommonLoot(DateTime::Now());
-    HandOver(*pack);
+    // The pack is the player's at once, and nothing owed may hold the save at the end of this frame: that save holds
+    // the pack with the start of the wait for the next one.
+    HandOver(*pack, true);
+    OwedReward::GrantAll();
 }
 
-void LootInfoBox::HandOver(const LootPack& pack) {
+void LootInfoBox::HandOver(const LootPack& pack, bool grantedAtOnce) {
     // The player may have closed the popup while the video was loading.
     if (std::exchange(lootPack_, nullptr)) ClosePopup();
-    OpenLootBox::Open(&pack);
+    if (grantedAtOnce) {
+        OpenLootBox::OpenGranted(&pack);
+    } else {
+        OpenLootBox::Open(&pack);
+    }
     GameUtils::RaiseMessage(HomeMessages::ClaimLootMessage{pack.type});
 }
 

@@ -26,7 +26,9 @@ public:
 private:
     void ShowChances();
     void OnVideoWatched();
-    void HandOver(const LootPack& pack);
+    /// A pack that is paid for is owed until it is claimed. One for a video is `grantedAtOnce`, in the frame that
+    /// starts the wait for the next one.
+    void HandOver(const LootPack& pack, bool grantedAtOnce = false);
 
     /// Null once it is sold.
     const LootPack* lootPack_ = nullptr;

@@ -1,5 +1,6 @@
 #include "home/loot/loot_offer.h"
 
+#include "app/library/waits.h"
 #include "data/data_manager.h"
 #include "data/rewards/loot_pack.h"
 #include "engine/ui/label.h"
@@ -8,17 +9,6 @@
 namespace game {
 
 using Constant::LootType;
-
-namespace {
-
-TimeSpan TimeToFreePack(int waitMinutes) {
-    const DateTime now = DateTime::Now();
-    // A device clock that was set back would otherwise lengthen the wait without bound.
-    if (DataManager::LastTimeOpenCommonLoot() > now) DataManager::SetLastTimeOpenCommonLoot(now);
-    return DataManager::LastTimeOpenCommonLoot() + std::chrono::minutes(waitMinutes) - now;
-}
-
-}  // namespace
 
 void LootOffer::Show(const LootPack& pack, Label& price, int waitMinutes, Callback<> ready) {
     const bool free = pack.type == LootType::Common;
@@ -37,6 +27,12 @@ void LootOffer::Show(const LootPack& pack, Label& price, int waitMinutes, Callba
     };
     countdown_.Start(
         price, [waitMinutes] { return TimeToFreePack(waitMinutes); }, show, finish);
+}
+
+TimeSpan LootOffer::TimeToFreePack(int waitMinutes) {
+    const DateTime taken = DataManager::LastTimeOpenCommonLoot(), cut = Waits::CutStart(taken);
+    if (cut != taken) DataManager::SetLastTimeOpenCommonLoot(cut);
+    return cut + std::chrono::minutes(waitMinutes) - DateTime::Now();
 }
 
 const std::string& LootOffer::IconOf(const LootPack& pack, const Icons& icons) {

@@ -23,6 +23,9 @@ public:
     bool IsWaiting() const { return isWaiting_; }
 
     static const std::string& IconOf(const LootPack& pack, const Icons& icons);
+    /// Until the free pack is ready, `waitMinutes` after the last one was taken; zero or less once it is. A device
+    /// clock that was set back never makes the wait longer than that.
+    static TimeSpan TimeToFreePack(int waitMinutes);
 
 private:
     LootCountdown countdown_;

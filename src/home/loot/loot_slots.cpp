@@ -1,5 +1,6 @@
 #include "home/loot/loot_slots.h"
 
+#include "app/library/waits.h"
 #include "app/messages.h"
 #include "home/loot/open_loot_box.h"
 #include "services/payment.h"
@@ -49,9 +50,9 @@ bool IsWaiting(const LootSaveData& slot) {
 
 TimeSpan TimeLeft(int index) {
     const LootSaveData& slot = At(index);
-    const DateTime now = DateTime::Now(), latest = now + TransportTime(slot);
-    if (slot.timeRemaining > latest) Data<DataLoot>().UpdateTimeRemaining(index, latest, slot.stage);
-    return slot.timeRemaining - now;
+    const DateTime cut = Waits::CutEnd(slot.timeRemaining, TransportTime(slot));
+    if (cut != slot.timeRemaining) Data<DataLoot>().UpdateTimeRemaining(index, cut, slot.stage);
+    return cut - DateTime::Now();
 }
 
 void StartTransport(int index) {

@@ -12,6 +12,7 @@
 #include "sound/sound_controller.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/localization/localization.h"
+#include "ui/rewards/currency_effect.h"
 
 namespace game {
 
@@ -26,6 +27,25 @@ bool OpenLootBox::Open(const LootPack* pack) {
     auto* popup = pack ? UIManager::Instance().ShowPopup<OpenLootBox>() : nullptr;
     if (popup) popup->Init(pack);
     return popup != nullptr;
+}
+
+bool OpenLootBox::OpenGranted(const LootPack* pack) {
+    if (!pack) return false;
+    const auto roll = pack->GetItemsResult();
+    const OwedReward grant([roll] {
+        for (const auto& item : roll) item.Claim();
+    });
+    auto* popup = UIManager::Instance().ShowPopup<OpenLootBox>();
+    // Filled before the grant, so that its cards still know which soldiers are new.
+    if (popup) popup->Init(pack, roll, grant);
+    grant.Grant();
+    if (!popup) return false;
+    for (const auto& item : roll) {
+        if (item.isSoldier) continue;
+        CurrencyEffect::Withhold(item.itemType, item.amount);
+        popup->withheld_.push_back(item);
+    }
+    return true;
 }
 
 void OpenLootBox::Created() {
@@ -148,6 +168,7 @@ void OpenLootBox::OnClickClaimRewards() {
     if (!btnClaimObj->IsActiveSelf()) return;
     btnClaimObj->SetActive(false);
     owed_.Grant();
+    ReleaseWithheld();
     Sounds().PlaySound(Constant::collect_gold_gem);
     ClosePopup();
     LootTutorial::Advance(HomeStep::ClaimLoot);
@@ -166,6 +187,11 @@ void OpenLootBox::OnDespawned() {
     revealed_ = 0;
     currentItem_ = nullptr;
     owed_.Grant();
+    ReleaseWithheld();
+}
+
+void OpenLootBox::ReleaseWithheld() {
+    for (const auto& item : std::exchange(withheld_, {})) CurrencyEffect::Release(item.itemType, item.amount);
 }
 
 }  // namespace game

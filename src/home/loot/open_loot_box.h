@@ -27,6 +27,10 @@ public:
 
     /// Opens the popup on that pack. False when there is no pack, or the scene has no such popup.
     static bool Open(const LootPack* pack);
+    /// The same for a pack that is the player's at once, whether or not the popup opens, so that the save at the end of
+    /// the frame holds it with whatever marked it as taken, and a kill while it opens loses nothing. The counters of
+    /// the top bar count its gold and gems only when it is claimed.
+    static bool OpenGranted(const LootPack* pack);
 
     void Init(const LootPack* pack);
     /// For a pack that was rolled earlier: `owed` grants that roll.
@@ -51,10 +55,13 @@ private:
     Routine ShowResult();
     void DealCards();
     void ShowProgress();
+    void ReleaseWithheld();
 
     Constant::LootType lootType_ = Constant::LootType::Common;
     std::vector<Prize> resultData_;
     OwedReward owed_;
+    /// Granted already, and withheld from the counters until the claim.
+    std::vector<ItemsInGame> withheld_;
     /// One for each prize, dealt face down when the roll is known, so that their pictures are ready when they turn.
     std::vector<Ref<RewardLootItem>> rewardLootItems_;
     int revealed_ = 0;

@@ -22,7 +22,8 @@ void RewardItemBox::Created() {
 
 void RewardItemBox::Init(const ItemsInGame& item, bool /*isX2*/) {
     item_ = item;
-    OweOneShare();
+    doubled_ = false;
+    GrantOneShare();
     titleText->SetText(Localization::Get("lb_congratulations"));
     nameText->SetText(std::string(NameOf(item.itemType)));
     imgIcon->SetEnabled(item.itemType == ItemType::Gold || item.itemType == ItemType::Gem);
@@ -31,14 +32,16 @@ void RewardItemBox::Init(const ItemsInGame& item, bool /*isX2*/) {
     Refresh();
 }
 
-void RewardItemBox::OweOneShare() {
-    shares_.emplace_back([item = *item_] { RewardDatabase::Claim(item.itemType, item.amount); });
+void RewardItemBox::GrantOneShare() {
+    RewardDatabase::Claim(item_->itemType, item_->amount);
+    CurrencyEffect::Withhold(item_->itemType, item_->amount);
+    withheld_ += item_->amount;
+    withheldType_ = item_->itemType;
 }
 
 void RewardItemBox::Refresh() {
-    const bool doubled = shares_.size() > 1;
-    x2Btn->node().SetActive(!doubled);
-    const float from = doubled ? static_cast<float>(item_->amount) : 0;
+    x2Btn->node().SetActive(!doubled_);
+    const float from = doubled_ ? static_cast<float>(item_->amount) : 0;
     const auto show = [this](float value) { amountText->SetText(fmt::format("x{}", static_cast<int>(value))); };
     show(from);
     tween_.Kill();
@@ -49,9 +52,7 @@ void RewardItemBox::OnClickOK() {
     // Closing under a video that is still loading would waste it.
     if (!item_ || Ads().IsBusy()) return;
     const ItemType type = std::exchange(item_, {})->itemType;
-    CurrencyEffect::FlyReward(&imgIcon->node(), type, [shares = std::exchange(shares_, {})] {
-        for (const auto& share : shares) share.Grant();
-    });
+    CurrencyEffect::FlyWithheld(&imgIcon->node(), type, std::exchange(withheld_, 0));
     ClosePopup();
 }
 
@@ -60,8 +61,8 @@ void RewardItemBox::OnClickX2() {
 }
 
 void RewardItemBox::OnVideoWatched() {
-    if (shares_.size() != 1) return;
-    OweOneShare();
+    if (!item_ || std::exchange(doubled_, true)) return;
+    GrantOneShare();
     Refresh();
     PunchScale(imgIcon->node(), Vec2{0.25f}, 0.5f).Unscaled();
 }
@@ -73,7 +74,7 @@ void RewardItemBox::OnBack() {
 
 void RewardItemBox::OnDespawned() {
     item_.reset();
-    for (const auto& share : std::exchange(shares_, {})) share.Grant();
+    CurrencyEffect::Release(withheldType_, std::exchange(withheld_, 0));
 }
 
 }  // namespace game

@@ -4,13 +4,14 @@
 #include <optional>
 #include <string>
 
-#include "app/owed_reward.h"
 #include "data/rewards/items_in_game.h"
 #include "ui/framework/ui_popup_base.h"
 
 namespace game {
 
-/// Shows one reward of gold or gems, and offers to double it for a video. The reward is owed from Init on.
+/// Shows one reward of gold or gems, and offers to double it for a video. The reward is the player's from Init on, and
+/// the doubling from the end of its video, so that a kill while it shows loses nothing; the counter in the top bar
+/// counts them only when their icons land, after OK.
 class RewardItemBox final : public UIPopupBase {
 public:
     Ref<Button> okBtn, x2Btn;
@@ -30,14 +31,15 @@ public:
 
 private:
     void Refresh();
-    void OweOneShare();
+    void GrantOneShare();
     void OnVideoWatched();
 
     /// Empty once it is on its way to the player.
     std::optional<ItemsInGame> item_;
-    /// The reward, and the same again once it is doubled. They are owed apart, because the video may send the app to
-    /// the background, which grants the first.
-    std::vector<OwedReward> shares_;
+    bool doubled_ = false;
+    /// What the counter leaves out until the icons land.
+    int withheld_ = 0;
+    Constant::ItemType withheldType_ = Constant::ItemType::Gold;
     Tween tween_;
 };
 

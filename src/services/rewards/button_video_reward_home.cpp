@@ -1,5 +1,7 @@
 #include "services/rewards/button_video_reward_home.h"
 
+#include "app/library/waits.h"
+#include "app/owed_reward.h"
 #include "data/data_manager.h"
 #include "data/rewards/loot_pack.h"
 #include "data/rewards/reward_tables.h"
@@ -18,17 +20,33 @@ using Constant::ReasonWatchVideo;
 
 namespace {
 
-constexpr std::chrono::minutes kCooldown{2};
-
 void HandOut(const ItemsInGame& reward) {
     if (reward.itemType == ItemType::CommonLoot) {
-        OpenLootBox::Open(Table<LootShopDatabase>().GetLootPack(Constant::LootType::Common));
+        OpenLootBox::OpenGranted(Table<LootShopDatabase>().GetLootPack(Constant::LootType::Common));
     } else if (reward.itemType == ItemType::Gold || reward.itemType == ItemType::Gem) {
-        if (auto* popup = UIManager::Instance().ShowPopup<RewardItemBox>()) popup->Init(reward, false);
+        if (auto* popup = UIManager::Instance().ShowPopup<RewardItemBox>()) {
+            popup->Init(reward, false);
+        } else {
+            RewardDatabase::Claim(reward.itemType, reward.amount);
+        }
     }
 }
 
 }  // namespace
+
+void FreeGift::Claim(const std::optional<ItemsInGame>& reward) {
+    DataManager::SetTimeShowVideoRewardHome(DateTime::Now());
+    DataManager::SetCountShowVideoRewardHome(DataManager::CountShowVideoRewardHome() + 1);
+    if (reward) HandOut(*reward);
+    // Anything still owed would hold the save at the end of this frame; settled now, that save holds the reward.
+    OwedReward::GrantAll();
+}
+
+TimeSpan FreeGift::RestLeft() {
+    const DateTime claimed = DataManager::TimeShowVideoRewardHome(), cut = Waits::CutStart(claimed);
+    if (cut != claimed) DataManager::SetTimeShowVideoRewardHome(cut);
+    return std::max(cut + kRest - DateTime::Now(), TimeSpan::zero());
+}
 
 void ButtonVideoRewardHome::FirstFrame() {
     button->onClick.Add(*this, &ButtonVideoRewardHome::OnClickButton);
@@ -37,7 +55,7 @@ void ButtonVideoRewardHome::FirstFrame() {
 
 void ButtonVideoRewardHome::RefreshUI() {
     if (!effButton) return;
-    const bool available = DateTime::Now() - DataManager::TimeShowVideoRewardHome() >= kCooldown;
+    const bool available = FreeGift::RestLeft() == TimeSpan::zero();
     effButton->effectFactor = available ? 0 : 1;
     button->interactable = available;
 }
@@ -50,9 +68,8 @@ void ButtonVideoRewardHome::OnClickButton() {
 }
 
 void ButtonVideoRewardHome::CalculateReward() {
-    DataManager::SetTimeShowVideoRewardHome(DateTime::Now());
-    DataManager::SetCountShowVideoRewardHome(DataManager::CountShowVideoRewardHome() + 1);
-    if (const auto* row = Table<VideoRewardDatabase>().GetItemRewardVideo()) HandOut(row->GetItemResult());
+    const auto* row = Table<VideoRewardDatabase>().GetItemRewardVideo();
+    FreeGift::Claim(row ? std::optional(row->GetItemResult()) : std::nullopt);
     RefreshUI();
 }
 

@@ -3,9 +3,9 @@
 #include <cctype>
 
 #include "app/key_names.h"
-#include "data/data_manager.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
+#include "home/loot/loot_offer.h"
 #include "services/remote_config_controller.h"
 #include "ui/framework/notify.h"
 
@@ -113,9 +113,9 @@ float ShopPanel::OffsetOf(int index) const {
 
 void ShopPanel::UpdateFreeLootBadge() {
     if (!notify) return;
-    const std::chrono::minutes delay(
-        RemoteConfigController::GetIntConfig(StringHelper::ConfigRemote::TIME_DELAY_COMMON_LOOT, kFreeLootMinutes));
-    notify->SetNotify(DateTime::Now() - DataManager::LastTimeOpenCommonLoot() >= delay, "1");
+    const int delay =
+        RemoteConfigController::GetIntConfig(StringHelper::ConfigRemote::TIME_DELAY_COMMON_LOOT, kFreeLootMinutes);
+    notify->SetNotify(LootOffer::TimeToFreePack(delay) <= TimeSpan::zero(), "1");
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "ui/rewards/currency_effect.h"
 
+#include <limits>
+
 #include "app/game_controller.h"
 #include "app/owed_reward.h"
 #include "app/pooling/pool_controller.h"
@@ -21,6 +23,12 @@ constexpr float kBurstSeconds = 0.3f, kPauseSeconds = 0.1f;
 constexpr float kCallbackDelay = 1, kChosenTargetCallbackDelay = 1.5f;
 constexpr float kPunch = 0.2f, kPunchSeconds = 0.1f;
 constexpr float kDebitSeconds = 1, kDebitDrop = 100;
+
+CurrencyEffect* Running() {
+    const auto* controller = GameController::Existing();
+    CurrencyEffect* effect = controller ? controller->currencyEffect.get() : nullptr;
+    return effect && effect->IsRunning() ? effect : nullptr;
+}
 
 }  // namespace
 
@@ -49,14 +57,48 @@ void CurrencyEffect::Created() {
 
 void CurrencyEffect::FlyReward(const Node* start, ItemType type, std::function<void()> grant,
                                Callback<> OnEffectCompleteDelay) {
-    const auto* controller = GameController::Existing();
-    CurrencyEffect* effect = controller ? controller->currencyEffect.get() : nullptr;
-    if (!effect || !effect->IsRunning()) {
+    CurrencyEffect* effect = Running();
+    if (!effect) {
         grant();
         return OnEffectCompleteDelay();
     }
     const OwedReward owed(std::move(grant));
     effect->DoFlyEffect(start, type, {*effect, [owed] { owed.Grant(); }}, std::move(OnEffectCompleteDelay));
+}
+
+void CurrencyEffect::FlyGranted(const Node* start, ItemType type, int amount) {
+    Withhold(type, amount);
+    FlyWithheld(start, type, amount);
+}
+
+void CurrencyEffect::Withhold(ItemType type, int amount) {
+    if (CurrencyEffect* effect = Running()) effect->ChangeWithheld(type, amount);
+}
+
+void CurrencyEffect::Release(ItemType type, int amount) {
+    if (CurrencyEffect* effect = Running()) effect->ChangeWithheld(type, -amount);
+}
+
+void CurrencyEffect::FlyWithheld(const Node* start, ItemType type, int amount) {
+    CurrencyEffect* effect = Running();
+    if (!effect) return;
+    effect->DoFlyEffect(start, type, {*effect, [effect, type, amount] { effect->ChangeWithheld(type, -amount); }});
+}
+
+int CurrencyEffect::Withheld(CurrencyType currency) {
+    const CurrencyEffect* effect = Running();
+    if (!effect) return 0;
+    return currency == CurrencyType::Gem    ? effect->withheldGems_
+           : currency == CurrencyType::Gold ? effect->withheldGold_
+                                            : 0;
+}
+
+void CurrencyEffect::ChangeWithheld(ItemType type, int change) {
+    int* withheld = type == ItemType::Gem ? &withheldGems_ : type == ItemType::Gold ? &withheldGold_ : nullptr;
+    if (!withheld || change == 0) return;
+    const long long total = static_cast<long long>(*withheld) + change;
+    *withheld = static_cast<int>(std::clamp<long long>(total, 0, std::numeric_limits<int>::max()));
+    withheldChanged();
 }
 
 void CurrencyEffect::DoFlyEffect(const Node* start, ItemType type, Callback<> OnEffectCompleteNow,

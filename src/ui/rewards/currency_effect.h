@@ -2,6 +2,7 @@
 
 #include "app/constant.h"
 #include "app/pooling/pool_element.h"
+#include "data/kinds.h"
 
 namespace game {
 
@@ -41,6 +42,22 @@ public:
     static void FlyReward(const Node* start, Constant::ItemType type, std::function<void()> grant,
                           Callback<> OnEffectCompleteDelay = {});
 
+    // Gold and gems that the player holds already can still be shown on their way: their counter leaves them out
+    // until their icons land, and then counts them up. In a scene without the effect nothing is left out.
+
+    /// For gold or gems granted in this frame: flies their icons, and withholds them from their counter until the first
+    /// one lands.
+    static void FlyGranted(const Node* start, Constant::ItemType type, int amount);
+    /// Until FlyWithheld or Release. Kinds other than gold and gems are ignored.
+    static void Withhold(Constant::ItemType type, int amount);
+    static void Release(Constant::ItemType type, int amount);
+    /// Flies the icons of what was withheld, and releases it when the first one lands.
+    static void FlyWithheld(const Node* start, Constant::ItemType type, int amount);
+    /// What the counter of `currency` leaves out now.
+    static int Withheld(CurrencyType currency);
+    /// Raised whenever what is withheld changes.
+    Signal<> withheldChanged;
+
     /// Puts itself in GameController::currencyEffect.
     void Created() override;
 
@@ -50,6 +67,9 @@ private:
     void Launch(const Node* start, Constant::ItemType type, const std::shared_ptr<Flight>& flight);
     Routine Fly(Ref<FlyCurrencyEffectPartical> icon, std::shared_ptr<Flight> flight);
     void Land(FlyCurrencyEffectPartical& icon, Flight& flight);
+    void ChangeWithheld(Constant::ItemType type, int change);
+
+    int withheldGold_ = 0, withheldGems_ = 0;
 };
 
 /// A cost that sinks and fades.

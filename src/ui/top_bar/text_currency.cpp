@@ -1,5 +1,6 @@
 #include "ui/top_bar/text_currency.h"
 
+#include "app/game_controller.h"
 #include "app/library/numbers.h"
 #include "app/messages.h"
 #include "app/observer.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "ui/home/tabs.h"
+#include "ui/rewards/currency_effect.h"
 
 namespace game {
 
@@ -20,17 +22,31 @@ void TextCurrency::FirstFrame() {
     for (const char* key : {ObserverKey::SET_CURRENCY, ObserverKey::ADD_CURRENCY}) {
         Observer::Instance().AddListener<CurrencyEventData>(key, *this, &TextCurrency::OnHandler);
     }
+    const auto* controller = GameController::Existing();
+    if (controller && controller->currencyEffect) {
+        controller->currencyEffect->withheldChanged.Add(*this, &TextCurrency::CountToTarget);
+    }
     if (btGoToShop) btGoToShop->onClick.Add(*this, &TextCurrency::OnClick);
-    txtAmount->SetText(FirstText(Data<DataCurrency>().GetCurrency(type_)));
+    shown_ = Target();
+    txtAmount->SetText(FirstText(static_cast<int>(shown_)));
 }
 
 void TextCurrency::OnHandler(const CurrencyEventData& data) {
-    if (data.type != type_) return;
+    if (data.type == type_) CountToTarget();
+}
+
+long long TextCurrency::Target() const {
+    return static_cast<long long>(Data<DataCurrency>().GetCurrency(type_)) - CurrencyEffect::Withheld(type_);
+}
+
+void TextCurrency::CountToTarget() {
     // Counted in doubles, because a float cannot hold a large amount exactly.
-    const double amount = Data<DataCurrency>().GetCurrency(type_), change = data.value;
-    Animate(*this, 1, 0, kCountSeconds, [=, this](float toGo) {
-        txtAmount->SetNumber(std::llround(amount - change * toGo));
-    }).Unscaled();
+    const double from = static_cast<double>(shown_), change = static_cast<double>(Target() - shown_);
+    count_.Kill();
+    count_ = Animate(*this, 0, 1, kCountSeconds, [=, this](float done) {
+                 shown_ = std::llround(from + change * done);
+                 txtAmount->SetNumber(shown_);
+             }).Unscaled();
 }
 
 void TextGemTop::OnClick() {

@@ -9,7 +9,8 @@ namespace game {
 
 struct CurrencyEventData;
 
-/// A counter of the top bar, which counts up or down whenever its currency changes.
+/// A counter of the top bar, which counts up or down whenever its currency changes. What is still flying to it (see
+/// CurrencyEffect::Withhold) it counts only when that lands.
 class TextCurrency : public Component {
 public:
     Ref<Label> txtAmount;
@@ -27,7 +28,13 @@ protected:
     virtual std::string FirstText(int amount) const { return std::to_string(amount); }
 
 private:
+    long long Target() const;
+    void CountToTarget();
+
     CurrencyType type_;
+    /// What the label shows.
+    long long shown_ = 0;
+    Tween count_;
 };
 
 class TextGoldTop final : public TextCurrency {
