@@ -1,9 +1,13 @@
 #include "platform/system.h"
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+
+#include <fmt/core.h>
 
 #include "engine/storage/files.h"
 #include "platform/sdl.h"
@@ -13,8 +17,6 @@ namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kLeastSide = 16, kLargestSide = 8192;
 
 bool HoldsAssets(const fs::path& folder) {
     std::error_code ignored;
@@ -87,10 +89,19 @@ std::string SystemLanguage() {
 
 engine::Vec2 ParseSize(std::string_view text) {
     int width = 0, height = 0;
-    char rest = 0;
-    if (std::sscanf(std::string(text).c_str(), "%5dx%5d%c", &width, &height, &rest) != 2 ||
-        std::min(width, height) < kLeastSide || std::max(width, height) > kLargestSide) {
-        throw std::runtime_error("\"" + std::string(text) + "\" is not a size such as 540x960");
+    const char *const end = text.data() + text.size(), *x = std::find(text.data(), end, 'x');
+    const auto [widthEnd, widthError] = std::from_chars(text.data(), x, width);
+    const auto [heightEnd, heightError] = x == end ? std::from_chars_result{x, std::errc::invalid_argument}
+                                                   : std::from_chars(x + 1, end, height);
+    if (widthError != std::errc{} || widthEnd != x || heightError != std::errc{} || heightEnd != end) {
+        throw std::invalid_argument(fmt::format("\"{}\" is not a size such as 540x960", text));
+    }
+    if (width < kLeastWidth || height < kLeastHeight) {
+        throw std::invalid_argument(
+            fmt::format("{}x{} is smaller than the smallest window, {}x{}", width, height, kLeastWidth, kLeastHeight));
+    }
+    if (std::max(width, height) > kLargestSide) {
+        throw std::invalid_argument(fmt::format("{}x{} is larger than {} on a side", width, height, kLargestSide));
     }
     return engine::Vec2(width, height);
 }

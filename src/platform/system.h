@@ -36,7 +36,10 @@ std::int64_t SystemClock();
 /// The user's first language, as a two-letter code.
 std::string SystemLanguage();
 
-/// Reads "540x960".
+/// The smallest window that the game can be played in, and the largest side of a screen that it is drawn on.
+inline constexpr int kLeastWidth = 180, kLeastHeight = 320, kLargestSide = 8192;
+
+/// Reads "540x960": a size from kLeastWidth x kLeastHeight to kLargestSide on a side.
 engine::Vec2 ParseSize(std::string_view text);
 
 /// Puts a failure before a user who may have started the game from a desktop, and so never sees its standard error: in

@@ -65,6 +65,12 @@ Window::Window(std::optional<Vec2> size) : display_(std::make_unique<Display>(Di
 
 Window::~Window() = default;
 
+Vec2 Window::Size() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(display_->window(), &width, &height);
+    return Vec2(width, height);
+}
+
 Vec2 Window::PixelSize() const {
     return display_->PixelSize();
 }

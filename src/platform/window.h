@@ -24,6 +24,8 @@ public:
     explicit Window(std::optional<engine::Vec2> size);
     ~Window();
 
+    /// In the desktop's points, which are larger than pixels on a dense screen.
+    engine::Vec2 Size() const;
     engine::Vec2 PixelSize() const;
     float DotsPerInch() const;
 
