@@ -27,8 +27,8 @@ void Play(const Options& options) {
     const auto font = platform::LoadFont();
     platform::Window window(size);
     if (size && window.Size() != *size) {
-        std::fprintf(stderr, "tarnvoss: %s does not fit the desktop, so the window is %.0fx%.0f\n", options.size.c_str(),
-                     window.Size().x, window.Size().y);
+        std::fprintf(stderr, "tarnvoss: %s does not fit the desktop, so the window is %.0fx%.0f\n",
+                     options.size.c_str(), window.Size().x, window.Size().y);
     }
     const auto audio = platform::OpenAudioDevice();
 
@@ -47,8 +47,8 @@ void Play(const Options& options) {
     window.Run(engine);
 }
 
-/// What stops the launch may befall a player who started the game from a desktop and never sees standard error, so it is
-/// shown in a message box too. A bad option is told on standard error alone, to whoever typed it.
+/// What stops the launch may befall a player who started the game from a desktop and never sees standard error, so it
+/// is shown in a message box too. A bad option is told on standard error alone, to whoever typed it.
 int Fail(const std::exception& error) {
     std::fprintf(stderr, "tarnvoss: %s\n", error.what());
     platform::ShowFailure(std::string("Tarnvoss cannot start: ") + error.what() + ".");

@@ -91,8 +91,8 @@ engine::Vec2 ParseSize(std::string_view text) {
     int width = 0, height = 0;
     const char *const end = text.data() + text.size(), *x = std::find(text.data(), end, 'x');
     const auto [widthEnd, widthError] = std::from_chars(text.data(), x, width);
-    const auto [heightEnd, heightError] = x == end ? std::from_chars_result{x, std::errc::invalid_argument}
-                                                   : std::from_chars(x + 1, end, height);
+    const auto [heightEnd, heightError] =
+        x == end ? std::from_chars_result{x, std::errc::invalid_argument} : std::from_chars(x + 1, end, height);
     if (widthError != std::errc{} || widthEnd != x || heightError != std::errc{} || heightEnd != end) {
         throw std::invalid_argument(fmt::format("\"{}\" is not a size such as 540x960", text));
     }
