@@ -29,6 +29,7 @@ TEST(EventFile, AddingNeverWaitsForTheDiskAndKeepsTheOrder) {
     EventFile file(1000, [&](const EventFile::Lines& lines, std::size_t) {
         released.wait();
         written.insert(written.end(), lines.lines.begin(), lines.lines.end());
+        return std::nullopt;
     });
 
     // Were the disk written on the caller's thread, the first line would wait for the release below.

@@ -351,6 +351,9 @@ TEST_F(Services, AnEventNeverWaitsForWhatStandsInTheFilesPlace) {
     // A FIFO that nobody reads is a disk that never answers, and one that is read is no file to keep events in.
     const std::string path = DataPath(LocalAnalytics::kFile);
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    // The game controller turns the log off once it has started.
+    engine::Log::SetEnabled(true);
+    logLines.clear();
     for (const bool read : {false, true}) {
         const int reader = read ? open(path.c_str(), O_RDONLY | O_NONBLOCK) : -1;
         auto logging = std::async(std::launch::async, [] {
@@ -369,6 +372,8 @@ TEST_F(Services, AnEventNeverWaitsForWhatStandsInTheFilesPlace) {
         }
     }
     EXPECT_FALSE(std::filesystem::exists(DataPath(LocalAnalytics::kOlderFile)));
+    // Told once, and not for every event.
+    EXPECT_THAT(logLines, ElementsAre("analytics.jsonl takes no events: it is not a regular file"));
 }
 
 TEST_F(Services, RemoteValuesFallBackAndChangeOnlyWithAFetch) {

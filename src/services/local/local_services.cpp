@@ -17,6 +17,16 @@ void LocalAnalytics::LogEvent(std::string_view name, std::string_view parameter,
     Json event{{"event", name}, {"time", DateTime::UtcNow().ToIso()}};
     if (!parameter.empty()) event["parameters"][std::string(parameter)] = value;
     file_.Add(DataPath(kFile), DataPath(kOlderFile), event.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n');
+    TellNotices();
+}
+
+void LocalAnalytics::Flush() {
+    file_.Flush();
+    TellNotices();
+}
+
+void LocalAnalytics::TellNotices() {
+    for (const std::string& notice : file_.TakeNotices()) Log::Warning("{}", notice);
 }
 
 void LocalPush::Subscribe(Callback<> onToken, Callback<const std::string&> /*onMessage*/) {

@@ -25,9 +25,12 @@ public:
 
     void CheckDependencies(Callback<bool> answer) override;
     void LogEvent(std::string_view name, std::string_view parameter, std::string_view value) override;
-    void Flush() override { file_.Flush(); }
+    void Flush() override;
 
 private:
+    /// Says once that a file does not take the events, which are lost.
+    void TellNotices();
+
     EventFile file_{kLargestFile};
 };
 
