@@ -4,6 +4,7 @@
 #include <malloc.h>
 #endif
 
+#include "platform/forced_end.h"
 #include "platform/system.h"
 
 namespace platform {
@@ -75,6 +76,7 @@ Display::Video::Video(Kind kind) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("cannot open the display");
+    if (kind == Kind::Desktop && std::string_view(SDL_GetCurrentVideoDriver()) == "x11") WatchDisplayConnection();
 }
 
 Display::Display(Kind kind, std::optional<Vec2> size) : video_(kind) {

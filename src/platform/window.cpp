@@ -83,12 +83,16 @@ float Window::DotsPerInch() const {
 
 void Window::Run(Engine& engine) {
     try {
+        SetLastSave([&engine] { engine.Quit(); });
         RunFrames(engine);
+        SetLastSave(nullptr);
     } catch (const FatalError&) {
+        SetLastSave(nullptr);
         // The run stopped because it could not read what it would save over: saving now would lose it.
         throw;
     } catch (const std::exception&) {
         // A display that fails must not cost the player what is unsaved.
+        SetLastSave(nullptr);
         engine.Quit();
         throw;
     }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/math.h"
+#include "platform/forced_end.h"
 
 namespace engine {
 class Engine;
@@ -29,12 +30,14 @@ public:
     engine::Vec2 PixelSize() const;
     float DotsPerInch() const;
 
-    /// Feeds, steps and draws the engine until the game, the player or a signal asks to quit, and then quits it.
+    /// Feeds, steps and draws the engine until the game, the player or a signal asks to quit, and then quits it. A lost
+    /// display quits it too, and ends the process.
     void Run(engine::Engine& engine);
 
 private:
     void RunFrames(engine::Engine& engine);
 
+    HangUpAsQuit hangUp_;
     std::unique_ptr<Display> display_;
 };
 
