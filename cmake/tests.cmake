@@ -40,6 +40,10 @@ add_test(NAME play.window_size
          COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x1024x24"
                  ${PROJECT_SOURCE_DIR}/tests/play/window_size ${PROJECT_BINARY_DIR})
 set_tests_properties(play.window_size PROPERTIES TIMEOUT 240)
+add_test(NAME play.message_box
+         COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 800x600x24"
+                 ${PROJECT_SOURCE_DIR}/tests/play/message_box ${PROJECT_BINARY_DIR})
+set_tests_properties(play.message_box PROPERTIES TIMEOUT 240)
 add_test(NAME play.forced_end COMMAND ${PROJECT_SOURCE_DIR}/tests/play/forced_end ${PROJECT_BINARY_DIR})
 set_tests_properties(play.forced_end PROPERTIES TIMEOUT 240)
 add_test(NAME play.bad_options COMMAND ${PROJECT_SOURCE_DIR}/tests/play/bad_options ${PROJECT_BINARY_DIR})

@@ -23,18 +23,6 @@ bool HoldsAssets(const fs::path& folder) {
     return fs::is_directory(folder / "art", ignored);
 }
 
-bool HasDisplay() {
-#if defined(__linux__) || defined(__FreeBSD__)
-    const auto isSet = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && *value;
-    };
-    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
-#else
-    return true;
-#endif
-}
-
 }  // namespace
 
 std::string FindAssetsDir(const std::string& asked) {
@@ -104,11 +92,6 @@ engine::Vec2 ParseSize(std::string_view text) {
         throw std::invalid_argument(fmt::format("{}x{} is larger than {} on a side", width, height, kLargestSide));
     }
     return engine::Vec2(width, height);
-}
-
-bool ShowFailure(const std::string& message) {
-    if (!HasDisplay()) return false;
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tarnvoss", message.c_str(), nullptr) == 0;
 }
 
 }  // namespace platform

@@ -43,7 +43,12 @@ inline constexpr int kLeastWidth = 180, kLeastHeight = 320, kLargestSide = 8192;
 engine::Vec2 ParseSize(std::string_view text);
 
 /// Puts a failure before a user who may have started the game from a desktop, and so never sees its standard error: in
-/// a message box that waits for OK. False when there is no display to show it on.
+/// a message box that waits for OK, as wide as the screen allows at most. The box goes if the game is ended while it
+/// waits. False when there is no display to show it on.
 bool ShowFailure(const std::string& message);
+
+/// Breaks text into lines of at most `columns` characters: at spaces, or after a slash or anywhere in a word that has
+/// no room on a line of its own. The lines that the text holds already are kept.
+std::string WrapText(std::string_view text, std::size_t columns);
 
 }  // namespace platform
