@@ -36,13 +36,9 @@ set_tests_properties(play.real_window PROPERTIES TIMEOUT 300)
 add_test(NAME play.refused_folder
          COMMAND xvfb-run --auto-servernum ${PROJECT_SOURCE_DIR}/tests/play/refused_folder ${PROJECT_BINARY_DIR})
 set_tests_properties(play.refused_folder PROPERTIES TIMEOUT 240)
-add_test(NAME play.window_size
-         COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x1024x24"
-                 ${PROJECT_SOURCE_DIR}/tests/play/window_size ${PROJECT_BINARY_DIR})
+add_test(NAME play.window_size COMMAND ${PROJECT_SOURCE_DIR}/tests/play/window_size ${PROJECT_BINARY_DIR})
 set_tests_properties(play.window_size PROPERTIES TIMEOUT 240)
-add_test(NAME play.message_box
-         COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 800x600x24"
-                 ${PROJECT_SOURCE_DIR}/tests/play/message_box ${PROJECT_BINARY_DIR})
+add_test(NAME play.message_box COMMAND ${PROJECT_SOURCE_DIR}/tests/play/message_box ${PROJECT_BINARY_DIR})
 set_tests_properties(play.message_box PROPERTIES TIMEOUT 240)
 add_test(NAME play.forced_end COMMAND ${PROJECT_SOURCE_DIR}/tests/play/forced_end ${PROJECT_BINARY_DIR})
 set_tests_properties(play.forced_end PROPERTIES TIMEOUT 240)
