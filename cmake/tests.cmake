@@ -36,6 +36,13 @@ set_tests_properties(play.real_window PROPERTIES TIMEOUT 300)
 add_test(NAME play.refused_folder
          COMMAND xvfb-run --auto-servernum ${PROJECT_SOURCE_DIR}/tests/play/refused_folder ${PROJECT_BINARY_DIR})
 set_tests_properties(play.refused_folder PROPERTIES TIMEOUT 240)
+add_test(NAME play.window_size COMMAND ${PROJECT_SOURCE_DIR}/tests/play/window_size ${PROJECT_BINARY_DIR})
+set_tests_properties(play.window_size PROPERTIES TIMEOUT 240)
+add_test(NAME play.message_box COMMAND ${PROJECT_SOURCE_DIR}/tests/play/message_box ${PROJECT_BINARY_DIR})
+set_tests_properties(play.message_box PROPERTIES TIMEOUT 240)
+add_test(NAME play.forced_end COMMAND ${PROJECT_SOURCE_DIR}/tests/play/forced_end ${PROJECT_BINARY_DIR})
+set_tests_properties(play.forced_end PROPERTIES TIMEOUT 240)
+add_test(NAME play.bad_options COMMAND ${PROJECT_SOURCE_DIR}/tests/play/bad_options ${PROJECT_BINARY_DIR})
 
 # Stretches of the campaign, played from a new save. The bot's summary has to match.
 function(add_campaign_test name summary)

@@ -3,6 +3,7 @@
 
 #include "engine/engine.h"
 #include "platform/audio/audio.h"
+#include "platform/command_line.h"
 #include "platform/font.h"
 #include "platform/system.h"
 #include "platform/window.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr int kFailure = 1, kBadOption = 2;
+constexpr int kFailure = 1;
 
 struct Options {
     std::string dataDir, assetsDir, size;
@@ -25,6 +26,10 @@ void Play(const Options& options) {
     const platform::DataDir dataDir = platform::PrepareDataDir(options.dataDir);
     const auto font = platform::LoadFont();
     platform::Window window(size);
+    if (size && window.Size() != *size) {
+        std::fprintf(stderr, "tarnvoss: %s does not fit the desktop, so the window is %.0fx%.0f\n",
+                     options.size.c_str(), window.Size().x, window.Size().y);
+    }
     const auto audio = platform::OpenAudioDevice();
 
     engine::Engine engine({.assetsDir = assetsDir,
@@ -42,11 +47,12 @@ void Play(const Options& options) {
     window.Run(engine);
 }
 
-int Fail(const std::exception& error, int status) {
+/// What stops the launch may befall a player who started the game from a desktop and never sees standard error, so it
+/// is shown in a message box too. A bad option is told on standard error alone, to whoever typed it.
+int Fail(const std::exception& error) {
     std::fprintf(stderr, "tarnvoss: %s\n", error.what());
-    // A mistyped option is for whoever typed it; the rest may befall a player who started the game from a desktop.
-    if (status != kBadOption) platform::ShowFailure(std::string("Tarnvoss cannot start: ") + error.what() + ".");
-    return status;
+    platform::ShowFailure(std::string("Tarnvoss cannot start: ") + error.what() + ".");
+    return kFailure;
 }
 
 }  // namespace
@@ -54,10 +60,11 @@ int Fail(const std::exception& error, int status) {
 int main(int argc, char** argv) {
     Options options;
     CLI::App app("Tarnvoss, a merge tower-defence game.", "tarnvoss");
-    app.add_option("--data-dir", options.dataDir, "Where saves are kept (default: your own data folder)");
-    app.add_option("--assets", options.assetsDir, "The assets folder (default: the one beside the game)");
-    app.add_option("--seed", options.seed, "The seed for all chance (default: the time)");
-    app.add_option("--size", options.size, "The window's size, such as 540x960 (default: to suit the desktop)");
+    platform::AddDataDirOption(app, options.dataDir, "Where saves are kept (default: your own data folder)");
+    platform::AddAssetsOption(app, options.assetsDir, "The assets folder (default: the one beside the game)");
+    platform::AddSeedOption(app, options.seed, "The seed for all chance (default: the time)");
+    platform::AddSizeOption(app, options.size,
+                            "The window's size, such as 540x960, within the desktop (default: to suit the desktop)");
     app.add_flag("--log", options.log, "Print the start-up log; faults are always printed");
     app.set_version_flag("--version", "Tarnvoss " TARNVOSS_VERSION);
 
@@ -68,12 +75,12 @@ int main(int argc, char** argv) {
     } catch (const CLI::Success& answered) {
         return app.exit(answered);
     } catch (const CLI::ParseError& error) {
-        return Fail(error, kBadOption);
+        return platform::RefuseOption("tarnvoss", error);
     } catch (const platform::AlreadyRunning& error) {
         std::fprintf(stderr, "%s\n", error.what());
         platform::ShowFailure(std::string(error.what()) + ".");
         return kFailure;
     } catch (const std::exception& error) {
-        return Fail(error, kFailure);
+        return Fail(error);
     }
 }

@@ -4,6 +4,9 @@
 #include <malloc.h>
 #endif
 
+#include "platform/forced_end.h"
+#include "platform/system.h"
+
 namespace platform {
 
 using engine::Vec2;
@@ -11,7 +14,6 @@ using engine::Vec2;
 namespace {
 
 constexpr float kShareOfDesktop = 0.9f;
-constexpr int kLeastWidth = 180, kLeastHeight = 320;
 
 bool IsSet(const char* variable) {
     const char* value = SDL_getenv(variable);
@@ -37,11 +39,26 @@ void KeepHeapSmall() {
 #endif
 }
 
-Vec2 SizeForDesktop() {
+/// What a window may take of the desktop, so that it is seen whole, title bar and all.
+std::optional<Vec2> DesktopRoom() {
     SDL_Rect desktop;
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return engine::kCanvasSize / 2.f;
-    const Vec2 room = Vec2(desktop.w, desktop.h) * kShareOfDesktop;
-    return Vec2{9, 16} * std::floor(std::min(room.x / 9, room.y / 16));
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return std::nullopt;
+    return Vec2(desktop.w, desktop.h) * kShareOfDesktop;
+}
+
+Vec2 SizeForDesktop() {
+    const auto room = DesktopRoom();
+    if (!room) return engine::kCanvasSize / 2.f;
+    return Vec2{9, 16} * std::floor(std::min(room->x / 9, room->y / 16));
+}
+
+/// A size that was asked for, made smaller where the desktop has no room for it, in the same shape.
+Vec2 FitToDesktop(Vec2 asked) {
+    const auto room = DesktopRoom();
+    if (!room) return asked;
+    const float scale = std::min({1.f, room->x / asked.x, room->y / asked.y});
+    return Vec2(std::max(std::floor(asked.x * scale), static_cast<float>(kLeastWidth)),
+                std::max(std::floor(asked.y * scale), static_cast<float>(kLeastHeight)));
 }
 
 }  // namespace
@@ -59,11 +76,12 @@ Display::Video::Video(Kind kind) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("cannot open the display");
+    if (kind == Kind::Desktop && std::string_view(SDL_GetCurrentVideoDriver()) == "x11") WatchDisplayConnection();
 }
 
 Display::Display(Kind kind, std::optional<Vec2> size) : video_(kind) {
     const bool onDesktop = kind == Kind::Desktop;
-    const Vec2 points = size ? *size : SizeForDesktop();
+    const Vec2 points = !size ? SizeForDesktop() : onDesktop ? FitToDesktop(*size) : *size;
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     const Uint32 flags = SDL_WINDOW_HIDDEN | (onDesktop ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
     window_ = Own(SDL_CreateWindow("Tarnvoss", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

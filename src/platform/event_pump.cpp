@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/display.h"
+#include "platform/forced_end.h"
 #include "platform/render/renderer.h"
 
 namespace platform {
@@ -27,6 +28,7 @@ std::optional<Key> KeyFor(SDL_Keycode code) {
 
 void EventPump::Pump() {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    if (HangUpAsQuit::Caught()) App().quit = true;
 }
 
 void EventPump::Handle(const SDL_Event& event) {

@@ -9,7 +9,7 @@ class Display;
 class Renderer;
 
 /// Hands the window's events to the engine. SDL reports the first finger as the mouse, and SIGINT and SIGTERM as a
-/// request to quit.
+/// request to quit; SIGHUP is one too.
 class EventPump final {
 public:
     EventPump(const Display& display, Renderer& renderer, engine::Engine& engine)

@@ -1,9 +1,13 @@
 #include "platform/system.h"
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+
+#include <fmt/core.h>
 
 #include "engine/storage/files.h"
 #include "platform/sdl.h"
@@ -14,23 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kLeastSide = 16, kLargestSide = 8192;
-
 bool HoldsAssets(const fs::path& folder) {
     std::error_code ignored;
     return fs::is_directory(folder / "art", ignored);
-}
-
-bool HasDisplay() {
-#if defined(__linux__) || defined(__FreeBSD__)
-    const auto isSet = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && *value;
-    };
-    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
-#else
-    return true;
-#endif
 }
 
 }  // namespace
@@ -87,17 +77,21 @@ std::string SystemLanguage() {
 
 engine::Vec2 ParseSize(std::string_view text) {
     int width = 0, height = 0;
-    char rest = 0;
-    if (std::sscanf(std::string(text).c_str(), "%5dx%5d%c", &width, &height, &rest) != 2 ||
-        std::min(width, height) < kLeastSide || std::max(width, height) > kLargestSide) {
-        throw std::runtime_error("\"" + std::string(text) + "\" is not a size such as 540x960");
+    const char *const end = text.data() + text.size(), *x = std::find(text.data(), end, 'x');
+    const auto [widthEnd, widthError] = std::from_chars(text.data(), x, width);
+    const auto [heightEnd, heightError] =
+        x == end ? std::from_chars_result{x, std::errc::invalid_argument} : std::from_chars(x + 1, end, height);
+    if (widthError != std::errc{} || widthEnd != x || heightError != std::errc{} || heightEnd != end) {
+        throw std::invalid_argument(fmt::format("\"{}\" is not a size such as 540x960", text));
+    }
+    if (width < kLeastWidth || height < kLeastHeight) {
+        throw std::invalid_argument(
+            fmt::format("{}x{} is smaller than the smallest window, {}x{}", width, height, kLeastWidth, kLeastHeight));
+    }
+    if (std::max(width, height) > kLargestSide) {
+        throw std::invalid_argument(fmt::format("{}x{} is larger than {} on a side", width, height, kLargestSide));
     }
     return engine::Vec2(width, height);
-}
-
-bool ShowFailure(const std::string& message) {
-    if (!HasDisplay()) return false;
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tarnvoss", message.c_str(), nullptr) == 0;
 }
 
 }  // namespace platform

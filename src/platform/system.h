@@ -36,11 +36,19 @@ std::int64_t SystemClock();
 /// The user's first language, as a two-letter code.
 std::string SystemLanguage();
 
-/// Reads "540x960".
+/// The smallest window that the game can be played in, and the largest side of a screen that it is drawn on.
+inline constexpr int kLeastWidth = 180, kLeastHeight = 320, kLargestSide = 8192;
+
+/// Reads "540x960": a size from kLeastWidth x kLeastHeight to kLargestSide on a side.
 engine::Vec2 ParseSize(std::string_view text);
 
 /// Puts a failure before a user who may have started the game from a desktop, and so never sees its standard error: in
-/// a message box that waits for OK. False when there is no display to show it on.
+/// a message box that waits for OK, as wide as the screen allows at most. The box goes if the game is ended while it
+/// waits. False when there is no display to show it on.
 bool ShowFailure(const std::string& message);
+
+/// Breaks text into lines of at most `columns` characters: at spaces, or after a slash or anywhere in a word that has
+/// no room on a line of its own. The lines that the text holds already are kept.
+std::string WrapText(std::string_view text, std::size_t columns);
 
 }  // namespace platform

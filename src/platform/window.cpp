@@ -65,6 +65,12 @@ Window::Window(std::optional<Vec2> size) : display_(std::make_unique<Display>(Di
 
 Window::~Window() = default;
 
+Vec2 Window::Size() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(display_->window(), &width, &height);
+    return Vec2(width, height);
+}
+
 Vec2 Window::PixelSize() const {
     return display_->PixelSize();
 }
@@ -77,12 +83,16 @@ float Window::DotsPerInch() const {
 
 void Window::Run(Engine& engine) {
     try {
+        SetLastSave([&engine] { engine.Quit(); });
         RunFrames(engine);
+        SetLastSave(nullptr);
     } catch (const FatalError&) {
+        SetLastSave(nullptr);
         // The run stopped because it could not read what it would save over: saving now would lose it.
         throw;
     } catch (const std::exception&) {
         // A display that fails must not cost the player what is unsaved.
+        SetLastSave(nullptr);
         engine.Quit();
         throw;
     }

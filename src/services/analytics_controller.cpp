@@ -63,6 +63,10 @@ void AnalyticsController::Init() {
     StartRoutine(Listener());
 }
 
+void AnalyticsController::Destroyed() {
+    Outside().analytics->Flush();
+}
+
 void AnalyticsController::InitializeAnalyticsSdk() {
     StartRoutine(InitAnalyticsSdk());
 }

@@ -55,6 +55,9 @@ public:
     void LogEventTurnOnWaveNew(int mapId, int level, int waveId, int turn, bool isWin);
     void LogEventToDoStOnWaveNew(int mapId, int level, int waveId, std::string_view param);
 
+    /// It goes when the app quits, once every component has been told: what they logged is handed on first.
+    void Destroyed() override;
+
 private:
     Routine InitAnalyticsSdk();
     Routine Listener();

@@ -26,6 +26,8 @@ public:
     virtual void CheckDependencies(Callback<bool> answer) = 0;
     /// An event without a parameter has an empty name for it.
     virtual void LogEvent(std::string_view name, std::string_view parameter, std::string_view value) = 0;
+    /// Waits until every event logged so far has been handed on. The app does so as it quits.
+    virtual void Flush() {}
 };
 
 class PushService {

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
 
 #include "app/library/geometry.h"
+#include "app/library/json_errors.h"
 #include "app/library/lists.h"
 #include "app/library/nodes.h"
 #include "app/library/numbers.h"
@@ -110,6 +112,35 @@ TEST_F(Library, ADragScalesTheExampleUntilItEnds) {
     EXPECT_LT(Length(node.scale - Vec2{0.5f, 1}), 1e-3);
     Send(TouchPhase::Cancelled, {0, 0});
     EXPECT_EQ(node.scale, Vec2{1});
+}
+
+TEST(JsonErrors, SayWhereAndWhatInWords) {
+    const struct {
+        std::string text, told;
+    } cases[] = {
+        {"{\"a\": 1,\n \"b\": oops}", "line 2, column 7: \"oops\" is not a value; a text needs double quotes"},
+        {"{\"a\": tru}", "line 1, column 7: \"tru\" is not a value"},
+        {"{\"a\": -}", "line 1, column 7: \"-\" is not a number"},
+        {"{\"a\": [1, 2}", "line 1, column 12: the entries of a list must be parted by commas, and it must end with ]"},
+        {"{\"a\": 1 \"b\": 2}", "line 1, column 11: the fields of an object must be parted by commas"},
+        {"{\"a\" 1}", "line 1, column 6: a field's name must be followed by a colon"},
+        {"{a: 1}", "line 1, column 2: a field's name in double quotes is wanted, and \"a\" is none"},
+        {"{\"a\": 1} x", "line 1, column 10: \"x\" follows the end of what the file holds"},
+        {"{\"a\": \"b\n\"}", "line 1, column 9: a text runs on past the end of its line"},
+        {"{\"a\": \"x}", "line 1, column 10: a text has no closing quote"},
+        {"[1, 2", "line 1, column 6: the file ends before what it holds does"},
+        {"", "line 1, column 1: the file ends before what it holds does"},
+    };
+    for (const auto& [text, told] : cases) {
+        try {
+            [[maybe_unused]] const auto read = nlohmann::json::parse(text);
+            ADD_FAILURE() << text << " was read";
+        } catch (const nlohmann::json::exception& error) {
+            EXPECT_THAT(DescribeJsonError(text, error), testing::StartsWith(told)) << text;
+        }
+    }
+    // What is no fault of the text is told as it is.
+    EXPECT_EQ(DescribeJsonError("", std::runtime_error("the disk is gone")), "the disk is gone");
 }
 
 TEST(ReadOnlyDictionary, FollowsItsMapAndRefusesChanges) {

@@ -54,7 +54,7 @@ TEST_F(TableChecks, ABrokenTableIsRefusedWithItsFileRowAndField) {
          ", field levels, row 0, field maxStaminaStorage: must be from 60"},
         {"enemies", R"("id": "Archer")", R"("id": "Fighter")", ", row 1, field id: is that of an earlier enemy"},
         {"soldiers", "Mighty", "Mighti", ", row 0, field characterclass: \"Mighti\" is not a known kind"},
-        {"soldiers", "]", "", ": [json.exception.parse_error"},
+        {"soldiers", "]", "", ", line "},
         {"buildings/goddes", "Spirit_tower", "Silence", ", field buildingInfo, field Sound: there is no sound"},
         {"buildings/hp-house", R"("Condition": 11)", R"("Condition": 1)", ", field levels, row 10, field Condition:"},
         {"starting-base", "GemHouse", "GoldHouse", ": needs one row for GoldHouse and has 2"},

@@ -1,7 +1,11 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -63,6 +67,7 @@ protected:
 
     /// The events sent since the last call, as "name parameter=value".
     std::vector<std::string> TakeEvents() {
+        Outside().analytics->Flush();
         const std::string path = DataPath(LocalAnalytics::kFile);
         std::istringstream file(ReadFile(path).value_or(""));
         std::filesystem::remove(path);
@@ -336,9 +341,39 @@ TEST_F(Services, TheFirstRunIsReportedOnceWithAllItsSeconds) {
 
 TEST_F(Services, TheEventFileIsBounded) {
     for (int i = 0; i < 800; ++i) Analytics().LogEventClickFeatureInGame(std::string(1000, 'x'));
+    Outside().analytics->Flush();
     for (const auto file : {LocalAnalytics::kFile, LocalAnalytics::kOlderFile}) {
         EXPECT_LE(std::filesystem::file_size(DataPath(file)), LocalAnalytics::kLargestFile);
     }
+}
+
+TEST_F(Services, AnEventNeverWaitsForWhatStandsInTheFilesPlace) {
+    // A FIFO that nobody reads is a disk that never answers, and one that is read is no file to keep events in.
+    const std::string path = DataPath(LocalAnalytics::kFile);
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    // The game controller turns the log off once it has started.
+    engine::Log::SetEnabled(true);
+    logLines.clear();
+    for (const bool read : {false, true}) {
+        const int reader = read ? open(path.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+        auto logging = std::async(std::launch::async, [] {
+            Analytics().LogEventClickFeatureInGame(AnalyticsEvent::EDIT_TEAM);
+            Outside().analytics->Flush();
+        });
+        const bool done = logging.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        // Else the writer is let through, so that the test can end.
+        const int unblocker = done ? -1 : open(path.c_str(), O_RDONLY | O_NONBLOCK);
+        logging.wait();
+        EXPECT_TRUE(done) << "with a reader: " << read;
+        char buffer[1024];
+        EXPECT_LE(read ? ::read(reader, buffer, sizeof buffer) : 0, 0);
+        for (const int descriptor : {reader, unblocker}) {
+            if (descriptor >= 0) close(descriptor);
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(DataPath(LocalAnalytics::kOlderFile)));
+    // Told once, and not for every event.
+    EXPECT_THAT(logLines, ElementsAre("analytics.jsonl takes no events: it is not a regular file"));
 }
 
 TEST_F(Services, RemoteValuesFallBackAndChangeOnlyWithAFetch) {

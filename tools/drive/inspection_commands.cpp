@@ -9,6 +9,7 @@
 #include "engine/storage/files.h"
 #include "engine/ui/label.h"
 #include "platform/offscreen.h"
+#include "services/outside_services.h"
 
 namespace drive {
 
@@ -125,6 +126,8 @@ void Check(Driver&, Arguments& arguments) {
 }
 
 void RequireLines(Driver& driver, Arguments& arguments) {
+    // The game writes its events on a thread of their own.
+    if (driver.device().IsRunning()) game::Outside().analytics->Flush();
     const std::string content = ReadFile(driver.device().DataFile(arguments.Text())).value_or("");
     const std::string text = arguments.Text();
     if (text.empty()) throw std::invalid_argument("the text is empty");

@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/library/json_errors.h"
 #include "data/tables/table.h"
 #include "engine/core/assets.h"
 #include "engine/render/picture.h"
@@ -57,10 +58,11 @@ AssetNames AssetNames::Read() {
 
 TableFile::TableFile(std::string_view name, const AssetNames& names)
     : path_(fmt::format("tables/{}.json", name)), names_(names) {
+    const std::string text = ReadAsset(path_);
     try {
-        json_ = std::make_unique<Json>(Json::parse(ReadAsset(path_)));
+        json_ = std::make_unique<Json>(Json::parse(text));
     } catch (const Json::exception& error) {
-        throw TableError(fmt::format("{}: {}", path_, error.what()));
+        throw TableError(fmt::format("{}, {}", path_, DescribeJsonError(text, error)));
     }
 }
 

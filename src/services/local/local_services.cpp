@@ -1,7 +1,5 @@
 #include "services/local/local_services.h"
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/date_time.h"
@@ -18,17 +16,17 @@ void LocalAnalytics::CheckDependencies(Callback<bool> answer) {
 void LocalAnalytics::LogEvent(std::string_view name, std::string_view parameter, std::string_view value) {
     Json event{{"event", name}, {"time", DateTime::UtcNow().ToIso()}};
     if (!parameter.empty()) event["parameters"][std::string(parameter)] = value;
-    const std::string line = event.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+    file_.Add(DataPath(kFile), DataPath(kOlderFile), event.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n');
+    TellNotices();
+}
 
-    // Analytics are never worth troubling the player, so a file that cannot be written just loses the event.
-    const std::string path = DataPath(kFile);
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (!error && size + line.size() > kLargestFile) {
-        std::filesystem::rename(path, DataPath(kOlderFile), error);
-        if (error) return;
-    }
-    std::ofstream(path, std::ios::app) << line;
+void LocalAnalytics::Flush() {
+    file_.Flush();
+    TellNotices();
+}
+
+void LocalAnalytics::TellNotices() {
+    for (const std::string& notice : file_.TakeNotices()) Log::Warning("{}", notice);
 }
 
 void LocalPush::Subscribe(Callback<> onToken, Callback<const std::string&> /*onMessage*/) {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "services/local/event_file.h"
 #include "services/local/local_ads.h"
 #include "services/local/local_store.h"
 #include "services/outside_services.h"
@@ -15,7 +16,8 @@ public:
     bool IsReachable() const override { return reachable; }
 };
 
-/// Appends one line of JSON an event to a file in the data folder. A full file replaces the one full file before it.
+/// Appends one line of JSON an event to a file in the data folder, off the frame. A full file replaces the one full
+/// file before it.
 class LocalAnalytics final : public LocalService, public AnalyticsService {
 public:
     static constexpr std::string_view kFile = "analytics.jsonl", kOlderFile = "analytics.1.jsonl";
@@ -23,6 +25,13 @@ public:
 
     void CheckDependencies(Callback<bool> answer) override;
     void LogEvent(std::string_view name, std::string_view parameter, std::string_view value) override;
+    void Flush() override;
+
+private:
+    /// Says once that a file does not take the events, which are lost.
+    void TellNotices();
+
+    EventFile file_{kLargestFile};
 };
 
 /// Registers the device. Nobody ever writes to it.
