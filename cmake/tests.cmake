@@ -54,3 +54,9 @@ endfunction()
 add_campaign_test(first_map "won 10 stages by day [1-3], the first ([5-9]|10) without a defeat" --stages 10)
 add_campaign_test(no_soldiers "stopped at stage 3:" --no-soldiers --patience 0)
 add_campaign_test(no_upgrades "stopped at stage ([6-9]|1[0-9]|20):" --no-upgrades --patience 1 --stages 20)
+
+# The files that the scripts write into assets/ must be what the scripts write now. The sound needs packages that
+# nothing else does, and its files can change with their versions, so `tools/audio/make --verify` is left out.
+foreach(kind IN ITEMS tables art)
+    add_test(NAME assets.${kind} COMMAND ${PROJECT_SOURCE_DIR}/tools/${kind}/make --verify)
+endforeach()

@@ -4,11 +4,12 @@ Every shape has the dark outline unless `line` is 0. Further keywords become att
 underscores turned into hyphens.
 """
 
+import os
 from pathlib import Path
 
 from palette import INK
 
-ASSETS = Path(__file__).resolve().parents[2] / "assets"
+ASSETS = Path(os.environ.get("TARNVOSS_ASSETS") or Path(__file__).resolve().parents[2] / "assets")
 LINE = 5
 
 

@@ -1,9 +1,11 @@
 """The sound database that the game loads."""
 
 import json
+import os
 from pathlib import Path
 
-PATH = Path(__file__).resolve().parents[2] / "assets" / "tables" / "sounds.json"
+ASSETS = Path(os.environ.get("TARNVOSS_ASSETS") or Path(__file__).resolve().parents[2] / "assets")
+PATH = ASSETS / "tables" / "sounds.json"
 
 
 def item(sound, vary=0):

@@ -1,5 +1,6 @@
 """Turns recipes into Ogg files."""
 
+import os
 import re
 from fractions import Fraction
 from pathlib import Path
@@ -8,7 +9,7 @@ import layers
 import samples
 from samples import RATE
 
-CLIPS = Path(__file__).resolve().parents[2] / "assets" / "audio"
+CLIPS = Path(os.environ.get("TARNVOSS_ASSETS") or Path(__file__).resolve().parents[2] / "assets") / "audio"
 EFFECT_LOUDNESS = -17
 CEILING = -2
 REVERB_TAIL = 4

@@ -1,9 +1,10 @@
 """Writes a table as JSON with one row to a line, so that it can be read, edited and compared."""
 
 import json
+import os
 from pathlib import Path
 
-TABLES = Path(__file__).resolve().parents[2] / "assets" / "tables"
+TABLES = Path(os.environ.get("TARNVOSS_ASSETS") or Path(__file__).resolve().parents[2] / "assets") / "tables"
 
 
 def _lines(opening, items, closing, indent):
