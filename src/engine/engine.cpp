@@ -49,7 +49,9 @@ void Engine::SetPaused(bool paused) {
     if (paused) detail::CancelTouch();
     RunState<detail::AudioHold>().paused = paused;
     RunState<SceneTree>().Broadcast("AppPaused", [paused](Component& each) { each.AppPaused(paused); });
-    if (paused) Preferences::Save();
+    // An app in the background may be ended without another word: what it holds goes to the disk now, and a save that
+    // fails is told before it goes.
+    if (paused) Preferences::Flush();
 }
 
 void Engine::SetFocused(bool focused) {
