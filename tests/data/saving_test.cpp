@@ -212,6 +212,17 @@ TEST_F(Saving, AFailedWriteLeavesTheOldFileWholeAndIsToldOncePerStreak) {
     EXPECT_EQ(Data<DataCurrency>().GetCurrency(kGold), 12);
 }
 
+TEST_F(Saving, AnEntryOfAnUnknownKindIsKeptInACopyRatherThanDroppedQuietly) {
+    DataManager::Instance().SaveDataAll();
+    DataManager::WriteRecordJson("CURRENCY", R"({"dataList":[{"key":"gem","id":1,"type":"Gem","value":3},)"
+                                             R"({"key":"gold","id":2,"type":"Platinum","value":5}]})");
+    const auto content = ReadFile(FileOf("CURRENCY"));
+    Relaunch();
+    // What could be read is used; the whole record, with the entry that could not, is kept beside it.
+    EXPECT_EQ(Data<DataCurrency>().GetCurrency(kGem), 3);
+    EXPECT_EQ(ReadFile(FileOf("CURRENCY") + ".damaged"), content);
+}
+
 TEST_F(Saving, MissingNullAndExtraMembersLeaveTheDefaults) {
     const auto fresh = AllRecords();
     for (const auto key : kKeys) DataManager::WriteRecordJson(key, "null");
