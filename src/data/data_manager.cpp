@@ -18,6 +18,7 @@
 #include "data/modules/data_stage.h"
 #include "data/modules/data_tutorial.h"
 #include "data/save/record_mapper.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/save_journal.h"
 #include "engine/storage/save_store.h"
@@ -58,16 +59,28 @@ void DataManager::OnInit() {
             AddModules<DataCurrency, DataPlayer, DataMap, DataStage, DataEnemy, DataTutorial, DataExarch, DataSolider,
                        DataLoot, DataBuilding, DataDailyReward, DataDailyShop, DataSoliderDailyShop>(node());
     }
+    // Every record is tried before any is loaded: one that cannot be read stops the start (UnreadableSave) before a
+    // damaged one is set aside or a mended one written.
+    for (const auto& module : listData) {
+        if (!module->savingKey().empty()) ReadDataFile(IdentifierOf(module->savingKey()));
+    }
+    isLoading_ = true;
     for (const auto& module : listData) {
         if (FindData(module->GetName())) continue;
         module->LoadData();
         dicData_.push_back(module);
         names_.push_back(module->GetName());
     }
+    isLoading_ = false;
     // What loading itself mends is written with the first change or the first trip to the background.
     for (const auto& module : dicData_) module->SetDataChange(false);
     // A save while a reward is still on its way would hold the price without the reward, or a mark without its gift.
-    Journal().HoldWhile([] { return OwedReward::AnyOwed(); });
+    // Nor do the preferences go alone while a record has changed and is not staged yet: the end of the next frame
+    // takes both.
+    Journal().HoldWhile([this] {
+        return OwedReward::AnyOwed() ||
+               std::ranges::any_of(dicData_, [](const auto& module) { return module->IsDataChange(); });
+    });
 }
 
 void DataManager::LateFrame() {
@@ -134,8 +147,9 @@ bool DataManager::ReadRecord(std::string_view key, BaseDataSave& into) {
 
 void DataManager::SaveData(std::string_view key, BaseDataSave& dataSave) {
     Guarded(fmt::format("Saving {}", key), [&] { Store().Stage(IdentifierOf(key), RecordMapper::Write(dataSave)); });
-    // A module that saves on its own, as the tutorial does when loading moves its step, is written at once.
-    if (isSavingAll_) return;
+    // A module that saves on its own, as the tutorial does when loading moves its step, is written at once; while the
+    // records are still being loaded, it goes with the end of the frame, once all of them have been read.
+    if (isSavingAll_ || isLoading_) return;
     Journal().CommitLater();
     FinishSaving();
 }

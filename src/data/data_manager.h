@@ -103,7 +103,7 @@ private:
     std::vector<Ref<BaseData>> dicData_;
     /// Their names, in the same order.
     std::vector<std::string_view> names_;
-    bool isCalling_ = false, writeLater_ = false, isSavingAll_ = false;
+    bool isCalling_ = false, writeLater_ = false, isSavingAll_ = false, isLoading_ = false;
     /// The runs of failed saves that the player has been told of.
     int toldStreaks_ = 0;
 };

@@ -19,6 +19,7 @@
 #include "data/modules/data_tutorial.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/save_journal.h"
 #include "engine/storage/save_store.h"
 #include "support/data_test.h"
 #include "support/play_test.h"
@@ -154,24 +155,48 @@ TEST_F(Saving, ARecordThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
         }
         return seen;
     };
-    const std::function<void()> unreadable[] = {
-        [] { fs::create_directory(FileOf("CURRENCY")); },
-        [] { ASSERT_EQ(mkfifo(FileOf("CURRENCY").c_str(), 0600), 0); },
-        [] { fs::create_symlink(FileOf("CURRENCY"), FileOf("CURRENCY")); },
+    const std::function<void(const std::string&)> unreadable[] = {
+        [](const std::string& path) { fs::create_directory(path); },
+        [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+        [](const std::string& path) { fs::create_symlink(path, path); },
     };
     PlayALittle();
     DataManager::Instance().SaveDataAll();
-    const auto saved = ReadFile(FileOf("CURRENCY"));
-    for (const auto& makeUnreadable : unreadable) {
-        fs::remove(FileOf("CURRENCY"));
-        makeUnreadable();
-        const auto before = folder();
-        EXPECT_THROW(Relaunch(), UnreadableSave);
-        Step();
-        EXPECT_EQ(folder(), before);
-        fs::remove(FileOf("CURRENCY"));
-        WriteFileAtomically(FileOf("CURRENCY"), *saved);
+    // Beside it, a record that loading would set aside and one that loading would mend and write.
+    WriteFileAtomically(FileOf("MAP"), "scribble");
+    DataManager::WriteRecordJson("TUTORIAL", R"({"data":{"uiTutorialStep":1}})");
+    // The first record read, and one read after those two.
+    for (const char* key : {"CURRENCY", "SOLIDER"}) {
+        const auto saved = ReadFile(FileOf(key));
+        for (const auto& makeUnreadable : unreadable) {
+            SCOPED_TRACE(key);
+            fs::remove(FileOf(key));
+            makeUnreadable(FileOf(key));
+            const auto before = folder();
+            EXPECT_THROW(Relaunch(), UnreadableSave);
+            Step();
+            Journal().Flush();
+            EXPECT_EQ(folder(), before);
+            fs::remove(FileOf(key));
+            WriteFileAtomically(FileOf(key), *saved);
+        }
     }
+}
+
+TEST_F(Saving, PreferencesWaitForTheRecordsThatChangedWithThemAndGoInTheSameSave) {
+    Step();
+    Journal().Flush();
+    // As a reward that lands after the records of the frame were staged: its mark is a preference.
+    Data<DataCurrency>().AddCurrency(kGem, 5);
+    Preferences::SetInt("GIFT_MARK", 1);
+    Preferences::Save();
+    EXPECT_TRUE(Journal().IsHeld());
+    Step();
+    EXPECT_FALSE(Journal().IsHeld());
+    Journal().Flush();
+    Relaunch();
+    EXPECT_EQ(Data<DataCurrency>().GetCurrency(kGem), 5);
+    EXPECT_EQ(Preferences::GetInt("GIFT_MARK", 0), 1);
 }
 
 TEST_F(Saving, AFailureIsReportedWithLoggingOffAndNoRecordOfThatSaveIsWritten) {
@@ -213,14 +238,20 @@ TEST_F(Saving, AFailedWriteLeavesTheOldFileWholeAndIsToldOncePerStreak) {
 }
 
 TEST_F(Saving, AnEntryOfAnUnknownKindIsKeptInACopyRatherThanDroppedQuietly) {
-    DataManager::Instance().SaveDataAll();
-    DataManager::WriteRecordJson("CURRENCY", R"({"dataList":[{"key":"gem","id":1,"type":"Gem","value":3},)"
-                                             R"({"key":"gold","id":2,"type":"Platinum","value":5}]})");
-    const auto content = ReadFile(FileOf("CURRENCY"));
-    Relaunch();
-    // What could be read is used; the whole record, with the entry that could not, is kept beside it.
-    EXPECT_EQ(Data<DataCurrency>().GetCurrency(kGem), 3);
-    EXPECT_EQ(ReadFile(FileOf("CURRENCY") + ".damaged"), content);
+    for (const std::string_view kind : {R"("Platinum")", "9"}) {
+        SCOPED_TRACE(kind);
+        DataManager::Instance().SaveDataAll();
+        DataManager::WriteRecordJson("CURRENCY",
+                                     fmt::format(R"({{"dataList":[{{"key":"gem","id":1,"type":"Gem",)"
+                                                 R"("value":3}},{{"key":"gold","id":2,"type":{},"value":5}}]}})",
+                                                 kind));
+        const auto content = ReadFile(FileOf("CURRENCY"));
+        Relaunch();
+        // What could be read is used; the whole record, with the entry that could not, is kept beside it.
+        EXPECT_EQ(Data<DataCurrency>().GetCurrency(kGem), 3);
+        EXPECT_EQ(ReadFile(FileOf("CURRENCY") + ".damaged"), content);
+        fs::remove(FileOf("CURRENCY") + ".damaged");
+    }
 }
 
 TEST_F(Saving, MissingNullAndExtraMembersLeaveTheDefaults) {
@@ -290,10 +321,13 @@ TEST_F(Saving, ValuesThatTheTablesCannotHoldAreRepaired) {
     }
 }
 
-TEST_F(Saving, AHomeTutorialStepThatCannotBeResumedMovesAndIsSavedAtOnce) {
+TEST_F(Saving, AHomeTutorialStepThatCannotBeResumedMovesAndIsSavedWithTheFirstFrame) {
     for (const auto& [saved, loaded] : {std::pair{1, 0}, {3, 3}, {5, 4}, {6, 4}, {7, 7}, {8, 7}, {9, 10}}) {
         DataManager::WriteRecordJson("TUTORIAL", fmt::format(R"({{"data":{{"uiTutorialStep":{}}}}})", saved));
         Relaunch();
+        // Not before: a start that finds a later record it cannot read must have written nothing.
+        Step();
+        Journal().Flush();
         EXPECT_EQ(Data<DataTutorial>().DataSave().data.uiTutorialStep, loaded);
         EXPECT_EQ(DataManager::Instance().LoadDataSave("TUTORIAL", TutorialSave{}).data.uiTutorialStep, loaded);
     }

@@ -173,7 +173,9 @@ TEST_F(Storage, FailedSavesAreToldAsFaultsOncePerRunOfThem) {
     EXPECT_THAT(commits.back().files, testing::ElementsAre("A", "B"));
     EXPECT_FALSE(ReadFile(DataPath("A")));
     EXPECT_EQ(Journal().FailedStreaks(), 1);
-    for (const auto& fault : TakeFaults()) EXPECT_THAT(fault, testing::HasSubstr("B.tmp"));
+    const auto faults = TakeFaults();
+    EXPECT_FALSE(faults.empty());
+    for (const auto& fault : faults) EXPECT_THAT(fault, testing::HasSubstr("B.tmp"));
 
     std::filesystem::remove(DataPath("B.tmp"));
     Preferences::Save();
@@ -197,6 +199,10 @@ TEST_F(Storage, AFileThatCannotBeReadIsToldApartFromOneThatIsNotThere) {
         EXPECT_THROW(ReadFile(DataPath(name)), UnreadableFile) << name;
         EXPECT_THROW(ReadDataFile(name), UnreadableSave) << name;
     }
+    // A link to a file is read where links are followed, as in the assets, and refused in the data folder.
+    fs::create_symlink(DataPath("large"), DataPath("link"));
+    EXPECT_EQ(ReadFile(DataPath("link"))->size(), 2000u);
+    EXPECT_THROW(ReadDataFile("link"), UnreadableSave);
     EXPECT_THROW(ReadFile(DataPath("large"), 1000), UnreadableFile);
     EXPECT_EQ(ReadFile(DataPath("large"), 2000)->size(), 2000u);
     if (geteuid() != 0) {

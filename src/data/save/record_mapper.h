@@ -78,6 +78,8 @@ private:
             int number = static_cast<int>(value);
             Carry(number);
             value = static_cast<Enum>(number);
+            // A number that names nothing is as unknown as a name that does.
+            if (reading_ && !IsNamed(value) && inPart_) *inPart_ = true;
             return;
         }
         std::string name(NameOf(value));

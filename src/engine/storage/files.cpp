@@ -61,13 +61,14 @@ void SyncFolder(const std::string& folder) {
 
 using detail::File;
 
-std::optional<std::string> ReadFile(const std::string& path, std::size_t largest) {
+std::optional<std::string> ReadFile(const std::string& path, std::size_t largest, Links links) {
     // Not blocking: a pipe in the file's place answers at once instead of holding the start up.
-    const File file(path, O_RDONLY | O_NONBLOCK);
+    const File file(path, O_RDONLY | O_NONBLOCK | (links == Links::Refused ? O_NOFOLLOW : 0));
     if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
     const auto refuse = [&](std::string_view why) -> std::optional<std::string> {
         throw UnreadableFile(fmt::format("cannot read {}: {}", path, why));
     };
+    if (!file.IsOpen() && errno == ELOOP && links == Links::Refused) return refuse("it is a symbolic link");
     if (!file.IsOpen()) return refuse(std::generic_category().message(errno));
     struct stat status {};
     if (fstat(file.descriptor(), &status) != 0) return refuse(std::generic_category().message(errno));
@@ -82,7 +83,7 @@ std::optional<std::string> ReadFile(const std::string& path, std::size_t largest
 
 std::optional<std::string> ReadDataFile(std::string_view relativePath) {
     try {
-        return ReadFile(DataPath(relativePath), kLargestDataFile);
+        return ReadFile(DataPath(relativePath), kLargestDataFile, Links::Refused);
     } catch (const UnreadableFile& error) {
         throw UnreadableSave(error.what());
     }
@@ -94,7 +95,7 @@ void WriteFileAtomically(const std::string& path, std::string_view content) {
     fs::create_directories(folder, reportedByOpen);
 
     const std::string temporary = path + ".tmp";
-    const File file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    const File file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOFOLLOW);
     if (!file.IsOpen() || !file.WriteAll(content) || !file.Sync() || rename(temporary.c_str(), path.c_str()) != 0) {
         const int error = errno;
         unlink(temporary.c_str());

@@ -26,10 +26,15 @@ public:
 /// More than any file of the data folder holds.
 inline constexpr std::size_t kLargestDataFile = 16 << 20;
 
+/// Whether a symbolic link in the file's place is followed or refused as unreadable.
+enum class Links { Followed, Refused };
+
 /// Nothing when there is no such file; throws UnreadableFile when there is one that cannot be read. It never waits on
 /// a pipe or a device.
-std::optional<std::string> ReadFile(const std::string& path, std::size_t largest = std::size_t{1} << 30);
-/// A file of the data folder, read as ReadFile does, but one that cannot be read throws UnreadableSave.
+std::optional<std::string> ReadFile(const std::string& path, std::size_t largest = std::size_t{1} << 30,
+                                    Links links = Links::Followed);
+/// A file of the data folder, read as ReadFile does, but one that cannot be read throws UnreadableSave. The game writes
+/// no links there, and its saves replace a file rather than write through a link, so a link is refused too.
 std::optional<std::string> ReadDataFile(std::string_view relativePath);
 
 /// Writes a temporary file, syncs it and renames it, so that a kill at any moment leaves the old file or the new one.

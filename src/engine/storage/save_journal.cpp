@@ -64,7 +64,8 @@ public:
 
     void Write(const std::string& path, std::string_view content) const {
         Ask("write", path);
-        const File file(path, O_WRONLY | O_CREAT | O_TRUNC);
+        // Neither a pipe nor a link in the temporary file's place may hold the writing up or send it elsewhere.
+        const File file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOFOLLOW);
         if (!file.IsOpen() || !file.WriteAll(content)) detail::ThrowSystemError(errno, "cannot write " + path);
         Ask("sync", path);
         if (!file.Sync()) detail::ThrowSystemError(errno, "cannot write " + path);
@@ -255,12 +256,12 @@ void SaveJournal::Write(Files files, Commit& commit) {
             fs::create_directories(parent);
             folders.insert(parent.string());
             // Found now, before the save is made current, a folder in a file's place would stop it half moved.
+            commit.failedFile = fs::path(file).filename().string();
             std::error_code unknown;
             const auto status = fs::symlink_status(path, unknown);
             if (fs::exists(status) && !fs::is_regular_file(status)) {
                 throw std::runtime_error("cannot write " + path + ": it is not a regular file");
             }
-            commit.failedFile = fs::path(file).filename().string();
             written.push_back(Temporary(path));
             disk.Write(written.back(), content);
         }
