@@ -236,6 +236,58 @@ TEST_F(RegistryTest, PopupsStartHiddenAndTheOneEnabledLastIsOnTop) {
     EXPECT_TRUE(manager.ShowPopup<PopupBase>()->canvas->IsEnabled());
 }
 
+struct Tally {
+    int inits = 0, releases = 0;
+};
+struct TalliedScreen final : ScreenBase {
+    Tally* tally = nullptr;
+    void OnInit() override { ++tally->inits; }
+    void OnRelease() override { ++tally->releases; }
+};
+struct TalliedPopup final : PopupBase {
+    Tally* tally = nullptr;
+    void OnInit() override { ++tally->inits; }
+    void OnRelease() override { ++tally->releases; }
+};
+
+TEST_F(RegistryTest, OnlyScreensReportAMissingClassAndEveryListedPopupStartsAndIsReleased) {
+    Tally screens, popups;
+    Node& holder = scene().AddChild("Holder");
+    auto& screenManager = holder.AddChild("Screens").Add<ScreenManager>();
+    for (const char* name : {"first", "second"}) {
+        auto& screen = screenManager.node().AddChild(name).Add<TalliedScreen>();
+        screen.tally = &screens;
+        screen.canvas = screen.node().Add<Canvas>();
+    }
+    auto& popupManager = holder.AddChild("Popups").Add<PopupManager>();
+    for (const char* name : {"first", "second"}) {
+        auto& popup = holder.AddChild(name).Add<TalliedPopup>();
+        popup.tally = &popups;
+        popup.canvas = popup.node().Add<Canvas>();
+        popupManager.arrPopups.emplace_back(popup);
+    }
+    Step();
+
+    // The first of a class is the one registered; a popup's later namesakes still start, hidden, and a screen's do not.
+    EXPECT_EQ(popupManager.GetPopup<TalliedPopup>(), popupManager.arrPopups[0].get());
+    EXPECT_EQ(screenManager.GetScreen<TalliedScreen>()->node().name, "first");
+    EXPECT_EQ(popups.inits, 2);
+    EXPECT_EQ(screens.inits, 1);
+    EXPECT_FALSE(popupManager.arrPopups[1]->canvas->IsEnabled());
+
+    logLines.clear();
+    EXPECT_EQ(popupManager.ShowPopup<PopupBase>(), nullptr);
+    EXPECT_TRUE(logLines.empty());
+    EXPECT_EQ(screenManager.HideScreen<AbsentScreen>(), nullptr);
+    EXPECT_THAT(logLines, testing::ElementsAre(testing::HasSubstr("Invalid screen AbsentScreen")));
+
+    screenManager.node().Destroy();
+    popupManager.node().Destroy();
+    Step();
+    EXPECT_EQ(popups.releases, 2);
+    EXPECT_EQ(screens.releases, 1);
+}
+
 TEST_F(RegistryTest, ClosingABoxTwiceLeavesTheOneBelowOnTheBackStack) {
     auto& root = scene().AddChild("Root").Add<BaseScenes>();
     const Template box{"Box", [](Node& node) {

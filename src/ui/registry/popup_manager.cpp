@@ -34,40 +34,17 @@ void PopupBase::OnStart() {
     if (canvas && !overrideSorting) RaiseOverAll<PopupBase>(canvas);
 }
 
-void PopupBase::OnShow() {
-    canvas->SetEnabled(true);
-}
-
-void PopupBase::OnHide() {
-    canvas->SetEnabled(false);
-}
-
-std::string PopupBase::GetName() const {
-    return TypeName(typeid(*this));
-}
-
 PopupManager& PopupManager::Instance() {
     return RunState<Ref<PopupManager>>();
 }
 
 void PopupManager::OnInit() {
     RunState<Ref<PopupManager>>() = this;
-    for (const auto& popup : arrPopups) dicPopups_.emplace(popup->GetName(), popup);
+    for (const auto& popup : arrPopups) popups_.Add(popup);
     for (const auto& popup : arrPopups) {
         popup->OnInit();
         popup->OnHide();
     }
-}
-
-void PopupManager::Destroyed() {
-    for (const auto& popup : arrPopups) {
-        if (popup) popup->OnRelease();
-    }
-}
-
-PopupBase* PopupManager::Find(const std::string& name) const {
-    const auto found = dicPopups_.find(name);
-    return found == dicPopups_.end() ? nullptr : found->second.get();
 }
 
 }  // namespace game

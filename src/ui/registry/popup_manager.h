@@ -1,17 +1,13 @@
 #pragma once
 
-#include <map>
-
-#include "app/prelude.h"
-#include "engine/core/type_name.h"
+#include "ui/registry/registry.h"
 
 namespace game {
 
 /// A popup that stays in its scene, and is shown and hidden by switching the Canvas on its node. It pops in, and rises
 /// over the other popups, whenever that node is activated.
-class PopupBase : public Component {
+class PopupBase : public RegisteredPanel {
 public:
-    Ref<Canvas> canvas;
     /// Pops in. None by default.
     Ref<Node> mainPanel;
     bool isAnim = true, isStack = true;
@@ -22,12 +18,7 @@ public:
     Callback<> actionCloseBase;
 
     virtual void OnStart();
-    virtual void OnInit() {}
-    virtual void OnShow();
-    virtual void OnHide();
-    virtual void OnRelease() {}
     virtual void DoAppear();
-    std::string GetName() const;
     void DestroyPopup() { node().Destroy(); }
 
     void Created() override;
@@ -46,29 +37,23 @@ public:
     // These give null for a class that is not registered.
     template <class T>
     T* GetPopup() const {
-        return static_cast<T*>(Find(TypeName<T>()));
+        return popups_.Get<T>();
     }
     template <class T>
     T* ShowPopup() const {
-        T* popup = GetPopup<T>();
-        if (popup) popup->OnShow();
-        return popup;
+        return popups_.Show<T>();
     }
     template <class T>
     T* HidePopup() const {
-        T* popup = GetPopup<T>();
-        if (popup) popup->OnHide();
-        return popup;
+        return popups_.Hide<T>();
     }
 
     void OnInit();
     void FirstFrame() override { OnInit(); }
-    void Destroyed() override;
+    void Destroyed() override { ReleaseAll(arrPopups); }
 
 private:
-    PopupBase* Find(const std::string& name) const;
-
-    std::map<std::string, Ref<PopupBase>> dicPopups_;
+    Registry<PopupBase> popups_;
 };
 
 }  // namespace game

@@ -1,25 +1,13 @@
 #pragma once
 
-#include <map>
-
-#include "app/prelude.h"
-#include "engine/core/type_name.h"
+#include "ui/registry/registry.h"
 
 namespace game {
 
 class Noti;
 
 /// A screen that stays in its scene, and is shown and hidden by switching its canvas.
-class ScreenBase : public Component {
-public:
-    Ref<Canvas> canvas;
-
-    virtual void OnInit() {}
-    virtual void OnShow();
-    virtual void OnHide();
-    virtual void OnRelease() {}
-    std::string GetName() const;
-};
+class ScreenBase : public RegisteredPanel {};
 
 /// Finds the screens on and below its node when it first runs, and shows and hides them by class.
 class ScreenManager final : public Component {
@@ -33,29 +21,23 @@ public:
     // These give null, with an error, for a class that is not registered.
     template <class T>
     T* GetScreen() const {
-        return static_cast<T*>(Find(TypeName<T>()));
+        return screens_.Get<T>();
     }
     template <class T>
     T* ShowScreen() const {
-        T* screen = GetScreen<T>();
-        if (screen) screen->OnShow();
-        return screen;
+        return screens_.Show<T>();
     }
     template <class T>
     T* HideScreen() const {
-        T* screen = GetScreen<T>();
-        if (screen) screen->OnHide();
-        return screen;
+        return screens_.Hide<T>();
     }
 
     void OnInit();
     void FirstFrame() override { OnInit(); }
-    void Destroyed() override;
+    void Destroyed() override { ReleaseAll(arrScreens); }
 
 private:
-    ScreenBase* Find(const std::string& name) const;
-
-    std::map<std::string, Ref<ScreenBase>> dicScreens_;
+    Registry<ScreenBase> screens_{[](const std::string& name) { Log::Error("Invalid screen {}", name); }};
 };
 
 }  // namespace game
