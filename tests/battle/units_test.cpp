@@ -551,6 +551,26 @@ TEST_P(LostTargetTest, TheShotEndsAsItsKindDoes) {
 INSTANTIATE_TEST_SUITE_P(Shots, LostTargetTest, testing::ValuesIn(kLostTargetCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(UnitsTest, AHealShowsForASecond) {
+    Solider& soldier = Soldier(Kind::Archer);
+    soldier.TakeHit({}, 50);
+    Wait(0.5f);
+    soldier.BuffHp(20);
+    EXPECT_EQ(soldier.hp, kHp - 30);
+    const auto heals = [] {
+        int count = 0;
+        for (const auto& child : Battle().gameLocation->effectLocation->children()) {
+            const auto* effect = child->Get<EffectBase>();
+            count += effect && effect->IsRunning() && effect->type == EffectType::BuffHp;
+        }
+        return count;
+    };
+    Wait(0.9f);
+    EXPECT_EQ(heals(), 1);
+    Wait(0.15f);
+    EXPECT_EQ(heals(), 0);
+}
+
 TEST_F(UnitsTest, TheNumbersOfAVolleyStandApartAndALoneOneOverItsUnit) {
     Enemy& dummy = Dummy();
     const auto numbersAfter = [&](int hits) {
