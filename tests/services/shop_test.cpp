@@ -3,10 +3,13 @@
 #include "data/modules/data_player.h"
 #include "data/modules/data_solider.h"
 #include "data/rewards/reward_tables.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/scenes.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
 #include "services/rewards/daily_login.h"
 #include "services/shop/shop_panel.h"
+#include "sound/sound_object.h"
 #include "support/balances.h"
 #include "support/play_test.h"
 #include "ui/framework/ui_manager.h"
@@ -77,7 +80,30 @@ TEST_F(Shop, TheStarterPackComesAtLevelTwoAndTheListStaysWhereItWasSent) {
     const ScrollView& list = dynamic_cast<ShopPanel&>(*UIManager::Instance().currentScreen()).scrollbar;
     EXPECT_NEAR(list.offset() / list.MaxOffset(), 0.7f, 0.001f);
 
-    Do("scroll GOLD_6\nwait 1\nshown tabGold/whenOn\nhidden tabGem/whenOn");
+    Do("scroll GOLD_6\nwait 1\nshown tabGem/whenOn");
+}
+
+TEST_F(Shop, ATabChangesWhenItIsTappedOrSentAndATapClicksOnce) {
+    const auto clicks = [] {
+        int count = 0;
+        for (const auto* object : Scenes::FindAll<SoundObject>()) {
+            count += object->ID() == Constant::Click && object->source().IsPlaying();
+        }
+        return count;
+    };
+    Do("include setup/open_shop.drive\nwait 1");
+    for (const char* tab : {"tabGem", "tabGem", "tabDaily"}) {
+        Do(fmt::format("tap {}\nshown {}/whenOn", tab, tab));
+        EXPECT_EQ(clicks(), 1) << tab;
+        Do("wait 1");
+    }
+
+    Do("scroll GOLD_6");
+    EXPECT_EQ(clicks(), 0);
+    Do("wait 1\nshown tabDaily/whenOn\nhidden tabGold/whenOn");
+    GameUtils::RaiseMessage(HomeMessages::InappMessage{Constant::InAppTab::LOOT});
+    Do("wait 0.1\nshown tabLoot/whenOn\nhidden tabDaily/whenOn\nshown LootCommon");
+    EXPECT_EQ(clicks(), 0);
 }
 
 TEST_F(Shop, ALoginDayIsGrantedOnceWhileItsVideoIsPending) {
