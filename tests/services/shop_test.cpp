@@ -7,6 +7,7 @@
 #include "engine/core/scenes.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
+#include "home/daily_shop/daily_shop_item.h"
 #include "services/rewards/daily_login.h"
 #include "services/shop/shop_panel.h"
 #include "sound/sound_object.h"
@@ -58,6 +59,20 @@ TEST_F(Shop, DailyCardsFollowUnlocksUpgradesAndThePlayersLevel) {
     Data<DataPlayer>().AddExpPlayer(0, 3);
     EXPECT_EQ(Offer(3), Shaman);
     Do("shown Offer3/offerGO\nshown Offer4/emptyGO\nshown Offer5/lockGO");
+}
+
+TEST_F(Shop, ADisabledDailyCardPutsOutItsHighlightUntilItsNextOffer) {
+    Do("include setup/open_shop.drive\ntap tabDaily\nwait 0.5");
+    auto& card = UIManager::Instance().currentScreen()->node().Find("Offer1")->Require<DailyShopItem>();
+    ASSERT_EQ(card.Type(), CharacterType::Fighter);
+    ASSERT_TRUE(card.effGo->IsActiveSelf());
+    card.node().SetActive(false);
+    card.node().SetActive(true);
+    Do("wait 0.1\nshown Offer1/btnBuyClick");
+    EXPECT_FALSE(card.effGo->IsActiveSelf());
+
+    Data<DataSolider>().OnUpgradeLevel(CharacterType::Fighter);
+    EXPECT_TRUE(card.effGo->IsActiveSelf());
 }
 
 TEST_F(Shop, SavedOffersThatCannotBeSoldAreReplaced) {
