@@ -1,4 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "data/modules/data_currency.h"
+#include "engine/ui/controls.h"
+#include "home/loot/loot_info_box.h"
 #include "home/loot/reward_item_box.h"
 #include "support/balances.h"
 #include "support/play_test.h"
@@ -66,6 +70,18 @@ TEST_F(LootTest, TheFreePackTakesAWholeVideoAndThenFiveMinutes) {
 
     Do("tap LootCommon\nwait 0.5\ntap LootInfoBox/btClick\nwait 1\nhidden adClose");
     Do("clock -9000000\nwait 4\nexpect \"00:04:5\"\nclock 300\nwait 1.5\ntap LootInfoBox/btClick\nshown adClose 2");
+}
+
+TEST_F(LootTest, EveryBuyPressIsCountedAlsoOneThatAVideoOnItsWayTurnsAway) {
+    ShowTiles();
+    Do("tap LootCommon\nwait 0.5");
+    const auto& box = dynamic_cast<LootInfoBox&>(*UIManager::Instance().TopPopup());
+    box.btClick->onClick();
+    box.btClick->onClick();
+    Do("include setup/watch_video.drive\nlines analytics.jsonl \"PRUCHASE_LOOT_Common\" 2");
+    Do("shown OpenLootBox 2\nwait 1\nback\nshown btnClaimObj 2\ntap btnClaimObj\nhidden OpenLootBox 1\nhidden adClose");
+    EXPECT_GE(Gold(), 80);
+    EXPECT_LT(Gold(), 130);
 }
 
 TEST_F(LootTest, ASingleRewardIsGrantedOnceAndDoubledOnlyByAWholeVideo) {
