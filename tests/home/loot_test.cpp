@@ -2,7 +2,10 @@
 
 #include "data/modules/data_currency.h"
 #include "engine/ui/controls.h"
+#include "engine/world/skeleton.h"
 #include "home/loot/loot_info_box.h"
+#include "home/loot/loot_slots.h"
+#include "home/loot/open_loot_box.h"
 #include "home/loot/reward_item_box.h"
 #include "support/balances.h"
 #include "support/play_test.h"
@@ -31,6 +34,22 @@ protected:
         Do(tap + tap);
     }
 };
+
+TEST_F(LootTest, TheChestGrowsFromBelowTheMiddleOfThePopupAndComesToRestOnItsStand) {
+    ASSERT_TRUE(OpenLootBox::Open(PackOf(Constant::LootType::Rare)));
+    auto& popup = dynamic_cast<OpenLootBox&>(*UIManager::Instance().TopPopup());
+    Node& chest = popup.skeletonGraphic->node();
+    const Vec2 start = chest.WorldPosition();
+    EXPECT_NEAR(start.x, popup.node().WorldPosition().x, 1e-3f);
+    EXPECT_NEAR(start.y, popup.node().WorldPosition().y - popup.height, 1e-3f);
+    EXPECT_EQ(chest.scale.x, 0);
+    Do("wait 0.3");
+    EXPECT_NEAR(chest.scale.x, 1, 0.01f);
+    Do("wait 1");
+    EXPECT_NEAR(chest.position.x, 0, 1e-3f);
+    EXPECT_NEAR(chest.position.y, 0, 1e-3f);
+    Do("back\nshown btnClaimObj 2\ntap btnClaimObj\nhidden OpenLootBox 1");
+}
 
 TEST_F(LootTest, APackIsSoldOnceAndOnlyForItsFullPrice) {
     ShowTiles();
