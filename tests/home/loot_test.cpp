@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "data/modules/data_currency.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/scenes.h"
 #include "engine/ui/controls.h"
 #include "engine/world/skeleton.h"
 #include "home/loot/loot_info_box.h"
 #include "home/loot/loot_slots.h"
 #include "home/loot/open_loot_box.h"
 #include "home/loot/reward_item_box.h"
+#include "sound/sound_object.h"
 #include "support/balances.h"
 #include "support/play_test.h"
 #include "ui/framework/ui_manager.h"
@@ -33,6 +36,13 @@ protected:
         const auto tap = fmt::format("tap {:.0f},{:.0f}\n", kCanvasSize.x / 2 + point.x, kCanvasSize.y / 2 - point.y);
         Do(tap + tap);
     }
+
+    static bool IsPlaying(std::string_view sound) {
+        for (const auto* object : Scenes::FindAll<SoundObject>()) {
+            if (object->ID() == sound && object->source().IsPlaying()) return true;
+        }
+        return false;
+    }
 };
 
 TEST_F(LootTest, TheChestGrowsFromBelowTheMiddleOfThePopupAndComesToRestOnItsStand) {
@@ -49,6 +59,14 @@ TEST_F(LootTest, TheChestGrowsFromBelowTheMiddleOfThePopupAndComesToRestOnItsSta
     EXPECT_NEAR(chest.position.x, 0, 1e-3f);
     EXPECT_NEAR(chest.position.y, 0, 1e-3f);
     Do("back\nshown btnClaimObj 2\ntap btnClaimObj\nhidden OpenLootBox 1");
+}
+
+TEST_F(LootTest, TheHouseOfAChestOnItsWaySoundsTheCart) {
+    Do("hidden Box1/btnHouse\ntap Box1\nwait 0.5\ntap buttonStartCooldown\nwait 1\nshown Box1/btnHouse\nlegible");
+    EXPECT_FALSE(IsPlaying(Constant::transporting));
+    Do("tap Box1/btnHouse");
+    EXPECT_TRUE(IsPlaying(Constant::transporting));
+    Do("wait 0.5\nhidden UIBoxesInfo");
 }
 
 TEST_F(LootTest, APackIsSoldOnceAndOnlyForItsFullPrice) {
