@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "data/modules/data_currency.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scenes.h"
@@ -43,7 +45,34 @@ protected:
         }
         return false;
     }
+
+    /// Which of the analytics events so far is the first to mention the text, counting from 0; -1 for none.
+    std::ptrdiff_t PlaceOf(std::string_view text) const {
+        std::ifstream file(dataDir.path() + "/analytics.jsonl");
+        std::ptrdiff_t place = 0;
+        for (std::string line; std::getline(file, line); ++place) {
+            if (line.find(text) != line.npos) return place;
+        }
+        return -1;
+    }
 };
+
+TEST_F(LootTest, OpeningNowPaysFirstAndTellsOfTheGemsLast) {
+    // The Myth chest costs 30 gems while the Rare one is on its way.
+    Do("tap Box1\nwait 0.5\ntap buttonStartCooldown\nwait 0.5\ntap Box2\nwait 0.5\nexpect \"30\"\ntap buttonOpenNow");
+    Do("until \"Not enough Gem\" 1\nwait 1");
+    EXPECT_EQ(Gems(), 20);
+    EXPECT_EQ(PlaceOf("use_gem"), -1);
+    EXPECT_EQ(PlaceOf("OPEN_LOOT_HOME_SCREEN"), -1);
+    Do("check LOOT/dataList/2/stage != \"Done\"");
+
+    Do("tap Box1\nwait 0.5\nexpect \"3\"\ntap buttonOpenNow\nwait 1\nshown Box1/cgvOpen");
+    EXPECT_EQ(Gems(), 17);
+    Do("check LOOT/dataList/1/stage = \"Done\"");
+    const auto opened = PlaceOf("BY_GEM"), paid = PlaceOf("Skip_Loot");
+    EXPECT_GE(opened, 0);
+    EXPECT_GT(paid, opened);
+}
 
 TEST_F(LootTest, TheChestGrowsFromBelowTheMiddleOfThePopupAndComesToRestOnItsStand) {
     ASSERT_TRUE(OpenLootBox::Open(PackOf(Constant::LootType::Rare)));

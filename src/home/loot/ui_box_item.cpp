@@ -11,6 +11,7 @@
 #include "home/loot/loot_tutorial.h"
 #include "home/loot/ui_boxes_info.h"
 #include "services/analytics_controller.h"
+#include "services/payment.h"
 #include "sound/sound_controller.h"
 #include "ui/localization/localization.h"
 #include "ui/localization/ui_localize.h"
@@ -143,7 +144,14 @@ void UIBoxItem::OnClick_Skip() {
 }
 
 void UIBoxItem::OpenNow(int gems) {
-    if (LootSlots::ArriveForGems(index_, gems)) Analytics().LogEventOpenLootScreenHome("BY_GEM");
+    const LootSaveData& slot = LootSlots::At(index_);
+    if (slot.IsEmpty() || slot.stage == LootStage::Done) return;
+    if (!Pay(CurrencyType::Gem, gems)) return Log::Error("OnClickSkip false");
+    LootSlots::MarkArrived(index_);
+    Log::Error("done");
+    Analytics().LogEventOpenLootScreenHome("BY_GEM");
+    LootSlots::Announce();
+    Analytics().LogUseGem(Constant::ReasonUseGem::Skip_Loot);
 }
 
 void UIBoxItem::OnClick_Open() {
