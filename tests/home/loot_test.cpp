@@ -21,10 +21,16 @@ namespace {
 
 using test::Gems;
 using test::Gold;
+using testing::Contains;
+using testing::IsEmpty;
 
 class LootTest : public test::PlayTest {
 protected:
-    void SetUp() override { Do("include setup/loot.drive\nput PLAYER {\"levelPlayer\":2}\nstart\nenter\nwait 2"); }
+    void SetUp() override {
+        driver.device().onLog = [this](std::string_view line) { logLines.emplace_back(line); };
+        Do("include setup/loot.drive\nput PLAYER {\"levelPlayer\":2}\nstart\nenter\nwait 2");
+        logLines.clear();
+    }
 
     void ShowTiles() { Do("tap btnShop\nwait 1\nscroll LootCommon\nwait 1\nlegible"); }
     void ShowReward() {
@@ -55,6 +61,8 @@ protected:
         }
         return -1;
     }
+
+    std::vector<std::string> logLines;
 };
 
 TEST_F(LootTest, OpeningNowPaysFirstAndTellsOfTheGemsLast) {
@@ -96,6 +104,17 @@ TEST_F(LootTest, TheHouseOfAChestOnItsWaySoundsTheCart) {
     Do("tap Box1/btnHouse");
     EXPECT_TRUE(IsPlaying(Constant::transporting));
     Do("wait 0.5\nhidden UIBoxesInfo");
+}
+
+TEST_F(LootTest, DiagnosticLinesAreWrittenOnlyWithLoggingOn) {
+    Do("tap Box1\nwait 0.5\ntap buttonStartCooldown\nwait 0.5");
+    EXPECT_THAT(logLines, IsEmpty());
+
+    Log::SetEnabled(true);
+    Do("tap Box2\nwait 0.5\ntap buttonOpenNow\nwait 2\ntap Box1\nwait 0.5\ntap buttonOpenNow\nwait 0.5");
+    for (const char* line : {"Can't Transport", "gemOpenNow:30", "OnClickSkip false", "done", "Loot: Myth"}) {
+        EXPECT_THAT(logLines, Contains(line));
+    }
 }
 
 TEST_F(LootTest, APackIsSoldOnceAndOnlyForItsFullPrice) {
