@@ -192,7 +192,7 @@ void GameManager::Resume() {
 
 void GameManager::IsPauseTurn(bool isPause) {
     isPauseTurn = isPause;
-    Log::Info("IsPauseTurn :{}", isPause ? "True" : "False");
+    Log::Error("IsPauseTurn :{}", isPause ? "True" : "False");
 }
 
 void GameManager::OnSelectSolider(CharacterType type, int levelMerge) {

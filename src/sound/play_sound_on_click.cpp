@@ -16,7 +16,6 @@ void PlaySoundOnClick::Created() {
     if (!transScaler) transScaler = node();
     if (!button) button = toggle ? toggle.get() : node().Get<Button>();
     if (!button) return;
-    if (!toggle) toggle = button.As<Toggle>();
 
     button->onPress.Add(*this, &PlaySoundOnClick::OnPointerDown);
     button->onRelease.Add(*this, &PlaySoundOnClick::OnPointerUp);

@@ -9,8 +9,9 @@ namespace game {
 /// Gives a button or a toggle its click sound, and a small bounce.
 class PlaySoundOnClick final : public Component {
 public:
-    /// The node's own button when neither is set. A toggle clicks whenever its value changes.
+    /// The node's own button when neither is set. It clicks when it is tapped.
     Ref<Button> button;
+    /// When set, the click comes with each change of its value instead, whatever changed it.
     Ref<Toggle> toggle;
     bool hasEffect = true;
     /// What sinks and bounces; the node itself when not set.

@@ -24,6 +24,7 @@
 namespace game {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
@@ -172,6 +173,22 @@ TEST_F(BoardTest, TheNextWaveWaitsForOneClaim) {
     ClearWave();
     EXPECT_THAT(events, ElementsAre("WAVE_START 1", "STAGE_START 0", "WAVE_COMPLETE 0", "WAVE_START 2",
                                     "STAGE_SUCCESS 0", "WAVE_COMPLETE 1"));
+}
+
+TEST_F(BoardTest, TheEndOfAWaveIsLoggedAsAnErrorOnlyWithLoggingOn) {
+    std::vector<std::string> lines;
+    driver.device().onLog = [&lines](std::string_view line) { lines.emplace_back(line); };
+    Begin({kLoneEnemy, kLoneEnemy});
+    for (int cell = 0; cell < 25; ++cell) Battle().landManager->CreateGround(cell % 5, cell / 5);
+    lines.clear();
+    ClearWave();
+    EXPECT_THAT(lines, IsEmpty());
+
+    Log::SetEnabled(true);
+    Do("wait 1\ntap btnStart");
+    ClearWave();
+    EXPECT_THAT(lines, Contains("error: IsPauseTurn :False"));
+    EXPECT_THAT(lines, Contains("error: IsPauseTurn :True"));
 }
 
 TEST_F(BoardTest, AnOfferedTileIsClaimedEvenUnderASoldier) {

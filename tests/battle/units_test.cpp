@@ -4,6 +4,7 @@
 #include "app/pooling/object_manager.h"
 #include "battle/attacks/affects.h"
 #include "battle/attacks/attacks.h"
+#include "battle/attacks/bullets.h"
 #include "battle/board/land_manager.h"
 #include "battle/board/solider_manager.h"
 #include "battle/board/tile.h"
@@ -502,6 +503,72 @@ TEST_F(UnitsTest, NoHitReachesAUnitThatHasLeftNorTheNextLifeOfItsObject) {
     Enemy& intruder = Dummy(2, 0);
     intruder.SetAttack(false);
     check(intruder, 0.45f);
+}
+
+/// A shot in flight whose target leaves the board before it lands.
+struct LostTargetCase {
+    const char* name;
+    BulletType type;
+    /// What the enemy next to the target takes, and whether a hit is shown where the target was.
+    float splash;
+    bool hitShown;
+};
+
+const LostTargetCase kLostTargetCases[]{
+    {"ACannonballComesToNothing", BulletType::canon, 0, false},
+    {"AnExplosionLandsAtOnce", BulletType::explosion, 20, false},
+    {"AnArrowLandsAtOnce", BulletType::arrow, 0, true},
+};
+
+class LostTargetTest : public UnitsTest, public testing::WithParamInterface<LostTargetCase> {};
+
+TEST_P(LostTargetTest, TheShotEndsAsItsKindDoes) {
+    Solider& shooter = Soldier(Kind::Artillerist, 2, 0);
+    Enemy &target = Dummy(2, 4), &neighbour = Dummy(1, 4);
+    Node& flying = Battle().gameLocation->bulletLocation;
+    auto& shot = *ObjectManager::Instance().SpawnBullet(GetParam().type, flying);
+    shot.node().SetWorldPosition(shooter.Position());
+    shot.OnInit(shooter, 40);
+    shot.SetSpeed(3);
+    shot.SetTarget(target);
+    Wait(0.1f);
+    ASSERT_EQ(flying.children().size(), 1u);
+
+    target.OnDispose();
+    Wait(0.05f);
+    EXPECT_EQ(flying.children().size(), 0u);
+    bool hitShown = false;
+    for (const auto& child : Battle().gameLocation->effectLocation->children()) {
+        const auto* effect = child->Get<EffectBase>();
+        hitShown |= effect && (effect->type == EffectType::HitArcher || effect->type == EffectType::HitArtillerist);
+    }
+    EXPECT_EQ(hitShown, GetParam().hitShown);
+    // Long after the whole flight would have ended.
+    Wait(1);
+    EXPECT_EQ(Lost(neighbour), GetParam().splash);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, LostTargetTest, testing::ValuesIn(kLostTargetCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UnitsTest, AHealShowsForASecond) {
+    Solider& soldier = Soldier(Kind::Archer);
+    soldier.TakeHit({}, 50);
+    Wait(0.5f);
+    soldier.BuffHp(20);
+    EXPECT_EQ(soldier.hp, kHp - 30);
+    const auto heals = [] {
+        int count = 0;
+        for (const auto& child : Battle().gameLocation->effectLocation->children()) {
+            const auto* effect = child->Get<EffectBase>();
+            count += effect && effect->IsRunning() && effect->type == EffectType::BuffHp;
+        }
+        return count;
+    };
+    Wait(0.9f);
+    EXPECT_EQ(heals(), 1);
+    Wait(0.15f);
+    EXPECT_EQ(heals(), 0);
 }
 
 TEST_F(UnitsTest, TheNumbersOfAVolleyStandApartAndALoneOneOverItsUnit) {

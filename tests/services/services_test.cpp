@@ -373,7 +373,7 @@ TEST_F(Services, AnEventNeverWaitsForWhatStandsInTheFilesPlace) {
     }
     EXPECT_FALSE(std::filesystem::exists(DataPath(LocalAnalytics::kOlderFile)));
     // Told once, and not for every event.
-    EXPECT_THAT(logLines, ElementsAre("analytics.jsonl takes no events: it is not a regular file"));
+    EXPECT_THAT(logLines, ElementsAre("warning: analytics.jsonl takes no events: it is not a regular file"));
 }
 
 TEST_F(Services, RemoteValuesFallBackAndChangeOnlyWithAFetch) {

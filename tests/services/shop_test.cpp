@@ -3,10 +3,14 @@
 #include "data/modules/data_player.h"
 #include "data/modules/data_solider.h"
 #include "data/rewards/reward_tables.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/scenes.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
+#include "home/daily_shop/daily_shop_item.h"
 #include "services/rewards/daily_login.h"
 #include "services/shop/shop_panel.h"
+#include "sound/sound_object.h"
 #include "support/balances.h"
 #include "support/play_test.h"
 #include "ui/framework/ui_manager.h"
@@ -57,6 +61,20 @@ TEST_F(Shop, DailyCardsFollowUnlocksUpgradesAndThePlayersLevel) {
     Do("shown Offer3/offerGO\nshown Offer4/emptyGO\nshown Offer5/lockGO");
 }
 
+TEST_F(Shop, ADisabledDailyCardPutsOutItsHighlightUntilItsNextOffer) {
+    Do("include setup/open_shop.drive\ntap tabDaily\nwait 0.5");
+    auto& card = UIManager::Instance().currentScreen()->node().Find("Offer1")->Require<DailyShopItem>();
+    ASSERT_EQ(card.Type(), CharacterType::Fighter);
+    ASSERT_TRUE(card.effGo->IsActiveSelf());
+    card.node().SetActive(false);
+    card.node().SetActive(true);
+    Do("wait 0.1\nshown Offer1/btnBuyClick");
+    EXPECT_FALSE(card.effGo->IsActiveSelf());
+
+    Data<DataSolider>().OnUpgradeLevel(CharacterType::Fighter);
+    EXPECT_TRUE(card.effGo->IsActiveSelf());
+}
+
 TEST_F(Shop, SavedOffersThatCannotBeSoldAreReplaced) {
     Do(R"(put PLAYER {"levelPlayer":2}
           put DAILY_SHOP {"currentDay":"2027-01-04T08:00:00","dailyShopSaveDatas":[{"characterType":"Mercenary"},{"characterType":"Fighter"},{},{"characterType":"Priest"}]}
@@ -77,7 +95,30 @@ TEST_F(Shop, TheStarterPackComesAtLevelTwoAndTheListStaysWhereItWasSent) {
     const ScrollView& list = dynamic_cast<ShopPanel&>(*UIManager::Instance().currentScreen()).scrollbar;
     EXPECT_NEAR(list.offset() / list.MaxOffset(), 0.7f, 0.001f);
 
-    Do("scroll GOLD_6\nwait 1\nshown tabGold/whenOn\nhidden tabGem/whenOn");
+    Do("scroll GOLD_6\nwait 1\nshown tabGem/whenOn");
+}
+
+TEST_F(Shop, ATabChangesWhenItIsTappedOrSentAndATapClicksOnce) {
+    const auto clicks = [] {
+        int count = 0;
+        for (const auto* object : Scenes::FindAll<SoundObject>()) {
+            count += object->ID() == Constant::Click && object->source().IsPlaying();
+        }
+        return count;
+    };
+    Do("include setup/open_shop.drive\nwait 1");
+    for (const char* tab : {"tabGem", "tabGem", "tabDaily"}) {
+        Do(fmt::format("tap {}\nshown {}/whenOn", tab, tab));
+        EXPECT_EQ(clicks(), 1) << tab;
+        Do("wait 1");
+    }
+
+    Do("scroll GOLD_6");
+    EXPECT_EQ(clicks(), 0);
+    Do("wait 1\nshown tabDaily/whenOn\nhidden tabGold/whenOn");
+    GameUtils::RaiseMessage(HomeMessages::InappMessage{Constant::InAppTab::LOOT});
+    Do("wait 0.1\nshown tabLoot/whenOn\nhidden tabDaily/whenOn\nshown LootCommon");
+    EXPECT_EQ(clicks(), 0);
 }
 
 TEST_F(Shop, ALoginDayIsGrantedOnceWhileItsVideoIsPending) {

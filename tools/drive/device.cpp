@@ -47,7 +47,10 @@ void Device::PowerOn() {
                          .clock = [this] { return *clock_; },
                          .font = font_.get(),
                          .language = language_,
-                         .log = [](std::string_view) {},
+                         .log =
+                             [this](std::string_view line) {
+                                 if (onLog) onLog(line);
+                             },
                          .fault = [this](std::string_view what) { faults_.emplace_back(what); }});
     engine_->Resize(options_.size);
 }

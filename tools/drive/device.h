@@ -33,6 +33,8 @@ public:
 
     /// Called after each of the game's frames, with the real milliseconds that it took.
     std::function<void(double)> afterFrame;
+    /// Hears the game's log lines, which are otherwise dropped. The game switches logging off once it has started.
+    std::function<void(std::string_view)> onLog;
 
     explicit Device(Options options);
     ~Device();

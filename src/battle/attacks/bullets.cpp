@@ -115,6 +115,11 @@ void BulletCanon::SetTarget(GameCharacter& unit) {
 }
 
 bool BulletCanon::Fly(float seconds) {
+    // A lob is aimed at its target all the way, so with the target gone there is nothing left to hit.
+    if (!target) {
+        Finish();
+        return false;
+    }
     time_ += seconds * speed;
     const Vec2 top = targetPosition_ + kLobHeight;
     MoveTo(time_ < 1 ? Lerp(start_, top, time_) : Lerp(top, targetPosition_, Clamp01(time_ - 1)));

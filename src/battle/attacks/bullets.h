@@ -64,6 +64,7 @@ public:
 };
 
 /// Rises to a point above its target and drops on it, following it as it moves. The flight takes 2 / speed seconds.
+/// When the target leaves the board on the way, the shot simply goes: no hit and no splash.
 class BulletCanon final : public BulletExplosion {
 public:
     void SetTarget(GameCharacter& unit) override;

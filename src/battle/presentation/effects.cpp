@@ -7,7 +7,7 @@
 namespace game {
 
 void EffectBase::Enabled() {
-    if (skeleton) skeleton->Play("play", duration > 0 ? Playback::Once : Playback::Loop);
+    if (skeleton) skeleton->Play("play", playsOnce ? Playback::Once : Playback::Loop);
     if (duration > 0) After(*this, duration, [this] { Stop(); });
 }
 

@@ -12,8 +12,10 @@ GAME_ENUM(EffectType, HealthEndWave, SpawnEnemy, SpawnSolider, Merge, NewGround,
 class EffectBase : public Component {
 public:
     EffectType type{};
-    /// It stops itself after this many seconds. Without a duration it loops until it is stopped.
+    /// It stops itself after this many seconds. Without a duration its user stops it.
     float duration = 0;
+    /// Its animation plays once, rather than over and over until the effect is stopped.
+    bool playsOnce = false;
     /// Stopping destroys it, rather than giving it back to its pool.
     bool allowDestroy = true;
     Ref<Skeleton> skeleton;

@@ -98,6 +98,7 @@ void MaterialSupply::OnTurnUpdate() {
     if (tick >= coolDown) return;
     ++tick;
     waitsForRoom_ = tick >= coolDown && IsMax();
+    Log::Error("{}", tick);
     if (!item) return;
     if (waitsForRoom_) return item->Max();
     item->UpdateCoolDownText(coolDown - tick);

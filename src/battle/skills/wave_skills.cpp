@@ -18,11 +18,17 @@ SoliderManager& Army() {
 
 }  // namespace
 
+void RighteousGeneral::Setlock(bool locked) {
+    Log::Error("RighteousGeneral set lock : {}", locked ? "True" : "False");
+    SkillComponent::Setlock(locked);
+}
+
 void RighteousGeneral::OnUnlock() {
     DoSkillOn(ObserverKey::WAVE_START);
 }
 
 void RighteousGeneral::DoSkill() {
+    Log::Error("RighteousGeneral is called");
     float sturdiest = 0;
     for (Solider* fighter : Army().GetListSolider(CharacterType::Fighter)) {
         sturdiest = std::max(sturdiest, fighter->baseHp);
@@ -80,6 +86,7 @@ void StrongHarmony::OnLeave() {
 }
 
 void StrongHarmony::DoSkill() {
+    Log::Error("StrongHarmony is called");
     if (character->IsEnemy()) return;
     const int total = Army().GetSoliderCount(character->characterType);
     character->AddDamage(damageBuff * static_cast<float>(total - std::exchange(oldTotalSolider_, total)));

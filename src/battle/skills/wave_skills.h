@@ -11,6 +11,7 @@ public:
     float barrirerFactor = 0.12f;
 
     void DoSkill() override;
+    void Setlock(bool locked) override;
 
 private:
     void OnUnlock() final;

@@ -25,6 +25,8 @@ constexpr float kCardHeight = 0.5f;
 /// these places.
 constexpr double kVolleySeconds = 0.3;
 constexpr Vec2 kNumberPlaces[]{{0, 0}, {0.14f, -0.3f}, {-0.14f, 0.3f}};
+/// The heal's own animation is a little shorter, so it ends at rest.
+constexpr float kHealEffectSeconds = 1;
 
 }  // namespace
 
@@ -183,7 +185,9 @@ void GameCharacter::BuffHp(float amount) {
     if (!IsOnBoard()) return;
     hp = std::min(hp + amount, maxHp);
     ShowHealth();
-    PlayEffect(EffectType::BuffHp, Position());
+    if (EffectBase* effect = PlayEffect(EffectType::BuffHp, Position())) {
+        After(*effect, kHealEffectSeconds, [effect] { effect->Stop(); });
+    }
 }
 
 void GameCharacter::AddDamage(float bonus) {

@@ -25,7 +25,8 @@ struct Host {
     std::string language = "en";
     float dotsPerInch = 96;
 
-    /// Where log lines and fault reports go; to standard error when empty.
+    /// Where log lines and fault reports go; to standard error when empty. A line begins with its level, as "error: "
+    /// or "warning: ", unless it is for information only.
     std::function<void(std::string_view)> log, fault;
     /// Asked before each step that changes the save on disk ("write", "sync", "rename" or "remove" of a path), on the
     /// thread that takes it. What it throws fails that step, as a full or broken disk would; empty, every step is

@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
+#include <string>
 
 #include "engine/core/host.h"
 #include "engine/core/run_state.h"
@@ -13,8 +14,17 @@ struct Logger {
     bool enabled = true;
 };
 
-void Print(std::string_view prefix, std::string_view line) {
-    std::fputs(fmt::format("{}{}\n", prefix, line).c_str(), stderr);
+void Print(std::string_view line) {
+    std::fputs(fmt::format("{}\n", line).c_str(), stderr);
+}
+
+std::string_view PrefixOf(Log::Level level) {
+    switch (level) {
+        case Log::Level::Error: return "error: ";
+        case Log::Level::Warning: return "warning: ";
+        case Log::Level::Info: break;
+    }
+    return {};
 }
 
 }  // namespace
@@ -29,13 +39,14 @@ bool Log::IsEnabled() {
 
 void Log::Write(Level level, std::string_view line) {
     if (!IsEnabled()) return;
-    if (GetHost().log) return GetHost().log(line);
-    Print(level == Level::Error ? "error: " : level == Level::Warning ? "warning: " : "", line);
+    const std::string marked = fmt::format("{}{}", PrefixOf(level), line);
+    if (GetHost().log) return GetHost().log(marked);
+    Print(marked);
 }
 
 void ReportFault(std::string_view what) {
     if (GetHost().fault) return GetHost().fault(what);
-    Print("fault: ", what);
+    Print(fmt::format("fault: {}", what));
 }
 
 }  // namespace engine

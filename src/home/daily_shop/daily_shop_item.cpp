@@ -36,6 +36,10 @@ void DailyShopItem::FirstFrame() {
     });
 }
 
+void DailyShopItem::Disabled() {
+    if (effGo) effGo->SetActive(false);
+}
+
 void DailyShopItem::Setup(CharacterType type, const std::string& bg) {
     auto& soldiers = Data<DataSolider>();
     const auto& config = soldiers.GetDataConfig(type);

@@ -29,6 +29,8 @@ public:
     void OnBtnBuyClickHandle();
 
     void FirstFrame() override;
+    /// Puts the highlight out. It comes back with the card's next offer.
+    void Disabled() override;
 
 private:
     enum class Look { Locked, Empty, OnSale, SoldOut };

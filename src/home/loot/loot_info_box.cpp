@@ -56,9 +56,11 @@ void LootInfoBox::ShowChances() {
 }
 
 void LootInfoBox::OnClickBuy() {
-    if (!lootPack_ || Ads().IsBusy()) return;
+    if (!lootPack_) return;
     const LootPack& pack = *lootPack_;
+    // Every press is counted, also one that a video on its way makes the popup ignore.
     Analytics().LogEventPurchaseLoot(NameOf(pack.type));
+    if (Ads().IsBusy()) return;
     if (pack.type == LootType::Common) {
         Sounds().PlaySound(Constant::buy_item);
         return OnClickRewardedVideo();

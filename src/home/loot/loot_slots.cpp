@@ -30,11 +30,11 @@ TimeSpan TransportTime(const LootSaveData& slot) {
     return std::chrono::minutes(pack ? pack->timeToOpen : 0);
 }
 
+}  // namespace
+
 void Announce() {
     GameUtils::RaiseMessage(HomeMessages::TransportLootMessage{});
 }
-
-}  // namespace
 
 LootSave& All() {
     return Data<DataLoot>().DataSave();
@@ -62,9 +62,13 @@ void StartTransport(int index) {
 }
 
 void Arrive(int index) {
-    if (At(index).IsEmpty() || At(index).stage == LootStage::Done) return;
+    if (MarkArrived(index)) Announce();
+}
+
+bool MarkArrived(int index) {
+    if (At(index).IsEmpty() || At(index).stage == LootStage::Done) return false;
     Data<DataLoot>().UpdateTimeRemaining(index, DateTime::Now(), LootStage::Done);
-    Announce();
+    return true;
 }
 
 bool ArriveForGems(int index, int gems) {

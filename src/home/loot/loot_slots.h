@@ -27,6 +27,10 @@ TimeSpan TimeLeft(int index);
 
 void StartTransport(int index);
 void Arrive(int index);
+/// Saves the pack as arrived without telling the views, which Arrive also does. False when nothing is on its way.
+bool MarkArrived(int index);
+/// Tells both views that the slots have changed.
+void Announce();
 /// False, and free, when the pack has already arrived or the gems are lacking.
 bool ArriveForGems(int index, int gems);
 /// Moves an arrived pack out of its slot and into the opening popup, as `pack`.

@@ -51,6 +51,7 @@ bool OpenLootBox::OpenGranted(const LootPack* pack) {
 void OpenLootBox::Created() {
     UIPopupBase::Created();
     btOpenLoot->onClick.Add(*this, &OpenLootBox::OnClickOpenLoot);
+    posStartLoot_ = skeletonGraphic->node().position;
 }
 
 void OpenLootBox::Init(const LootPack* pack) {
@@ -85,10 +86,14 @@ Routine OpenLootBox::Intro() {
     btOpenLoot->interactable = false;
     skeletonGraphic->Play("idle");
     txtProcess->SetText({});
-    skeletonGraphic->node().scale = Vec2{0};
     onMoment(Moment::Arrives);
-    co_await ScaleTo(skeletonGraphic->node(), 1, kGrowSeconds).Ease(Ease::OutBack);
+    Node& chest = skeletonGraphic->node();
+    KillTweens(chest);
+    chest.scale = Vec2{0};
+    chest.SetWorldPosition(node().WorldPosition() - Vec2{0, height});
+    co_await ScaleTo(chest, 1, kGrowSeconds).Ease(Ease::OutBack);
 
+    onMoment(Moment::Grown);
     skeletonGraphic->Play("open");
     ShowProgress();
     co_await Seconds(kFirstItemDelay);
@@ -186,6 +191,8 @@ void OpenLootBox::OnDespawned() {
     }
     revealed_ = 0;
     currentItem_ = nullptr;
+    KillTweens(skeletonGraphic->node());
+    skeletonGraphic->node().position = posStartLoot_;
     owed_.Grant();
     ReleaseWithheld();
 }

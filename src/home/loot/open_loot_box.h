@@ -16,7 +16,7 @@ class RewardLootItem;
 class OpenLootBox final : public UIPopupBase {
 public:
     /// The moments of an opening, for the lights and sparks that go with them.
-    enum class Moment { Arrives, Opens, Item, NewSoldier, Summary };
+    enum class Moment { Arrives, Grown, Opens, Item, NewSoldier, Summary };
 
     Ref<Button> btOpenLoot;
     Ref<Node> tfRewards, btnClaimObj;
@@ -24,6 +24,8 @@ public:
     Ref<Label> txtTitle, txtProcess;
     Template rewardLootItem;
     Signal<Moment> onMoment;
+    /// How far below the popup's middle the chest appears, in world units.
+    float height = 0.4f;
 
     /// Opens the popup on that pack. False when there is no pack, or the scene has no such popup.
     static bool Open(const LootPack* pack);
@@ -68,6 +70,8 @@ private:
     /// The newest card, until its reveal has ended.
     Ref<RewardLootItem> currentItem_;
     bool isShowResult_ = false;
+    /// Where the layout put the chest.
+    Vec2 posStartLoot_{0};
 };
 
 }  // namespace game

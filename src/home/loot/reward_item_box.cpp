@@ -1,5 +1,6 @@
 #include "home/loot/reward_item_box.h"
 
+#include "app/library/colored_text.h"
 #include "data/rewards/reward_tables.h"
 #include "engine/render/canvas.h"
 #include "engine/ui/controls.h"
@@ -52,11 +53,14 @@ void RewardItemBox::OnClickOK() {
     // Closing under a video that is still loading would waste it.
     if (!item_ || Ads().IsBusy()) return;
     const ItemType type = std::exchange(item_, {})->itemType;
+    const std::string line = fmt::format("{} OnClickOK {}", node().name, NameOf(type));
+    Log::Info("{}", StringHelper::StringColor(Constant::ColorString::yellow, line));
     CurrencyEffect::FlyWithheld(&imgIcon->node(), type, std::exchange(withheld_, 0));
     ClosePopup();
 }
 
 void RewardItemBox::OnClickX2() {
+    Log::Info("{}", StringHelper::StringColor(Constant::ColorString::green, "LootInfoBox OnClickRewardedVideo"));
     if (item_) WatchVideo(Constant::ReasonWatchVideo::x2Reward, {*this, &RewardItemBox::OnVideoWatched});
 }
 

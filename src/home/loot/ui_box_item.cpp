@@ -11,6 +11,7 @@
 #include "home/loot/loot_tutorial.h"
 #include "home/loot/ui_boxes_info.h"
 #include "services/analytics_controller.h"
+#include "services/payment.h"
 #include "sound/sound_controller.h"
 #include "ui/localization/localization.h"
 #include "ui/localization/ui_localize.h"
@@ -30,6 +31,7 @@ int GemsToOpen(TimeSpan left) {
 }  // namespace
 
 void UIBoxItem::InitiateData(const LootSaveData* slot) {
+    if (slot && !slot->IsEmpty()) Log::Info("Loot: {}", NameOf(slot->type));
     lootPack_ = slot ? PackOf(slot->type) : nullptr;
     if (!lootPack_) return IsEmpty(true);
     index_ = slot->index;
@@ -116,7 +118,10 @@ void UIBoxItem::PlayArrival() {
 void UIBoxItem::OnClick_Transport() {
     if (!lootPack_) return;
     const bool taught = LootTutorial::IsAt(HomeStep::PickLoot);
-    if (!taught && !LootSlots::All().CanTransport()) return OnClick_Skip();
+    if (!taught && !LootSlots::All().CanTransport()) {
+        Log::Info("Can't Transport");
+        return OnClick_Skip();
+    }
     if (!LootSlots::IsWaiting(LootSlots::At(index_))) return;
 
     LootTutorial::Advance(HomeStep::PickLoot);
@@ -135,6 +140,7 @@ void UIBoxItem::StartTransport() {
 
 void UIBoxItem::OnClick_Skip() {
     if (!lootPack_) return;
+    Log::Info("gemOpenNow:{}", gemOpenNow_);
     popupBoxInfo->ShowInfo({txtBoxName->text(),
                             lootPack_->sprIconClose,
                             std::to_string(gemOpenNow_),
@@ -143,7 +149,14 @@ void UIBoxItem::OnClick_Skip() {
 }
 
 void UIBoxItem::OpenNow(int gems) {
-    if (LootSlots::ArriveForGems(index_, gems)) Analytics().LogEventOpenLootScreenHome("BY_GEM");
+    const LootSaveData& slot = LootSlots::At(index_);
+    if (slot.IsEmpty() || slot.stage == LootStage::Done) return;
+    if (!Pay(CurrencyType::Gem, gems)) return Log::Info("OnClickSkip false");
+    LootSlots::MarkArrived(index_);
+    Log::Info("done");
+    Analytics().LogEventOpenLootScreenHome("BY_GEM");
+    LootSlots::Announce();
+    Analytics().LogUseGem(Constant::ReasonUseGem::Skip_Loot);
 }
 
 void UIBoxItem::OnClick_Open() {

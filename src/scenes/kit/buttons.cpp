@@ -173,6 +173,7 @@ GreyOut& GreyOf(const engine::Button& button) {
 
 engine::Toggle& Toggle(Node& parent, std::string name, const Box& box, bool on) {
     auto& toggle = MakeButton<engine::Toggle>(Group(parent, std::move(name), box.OrSized({170, 96})));
+    toggle.node().Require<PlaySoundOnClick>().toggle = toggle;
     Node& face = AddFace(toggle, {});
     const auto look = [&face](const char* lookName, Color track, float knobX) -> Node& {
         Node& node = Picture(face, lookName, {}, "ui/toggle-track", track).node();

@@ -20,8 +20,6 @@ namespace {
 constexpr std::array<float, ShopPanel::kTabCount> kTabPositions{1, 0.85f, 0.75f, 0.3f, 0};
 constexpr int kPackTab = static_cast<int>(InAppTab::PACK), kDailyTab = static_cast<int>(InAppTab::DAILY);
 constexpr float kSlideSeconds = 0.3f;
-/// The lit tab is that of the section this far down the view.
-constexpr float kReadingLine = 0.35f;
 constexpr int kShopPage = 4, kFreeLootMinutes = 5;
 constexpr Vec2 kOffScreen{-2953, 0};
 
@@ -47,14 +45,13 @@ void ShopPanel::FirstFrame() {
             if (on) LogTab(index);
         });
     }
-    scrollbar->onScrolled.Add(*this, &ShopPanel::FollowList);
     UpdateFreeLootBadge();
 }
 
 void ShopPanel::Frame() {
     // The packs come and go with the starter pack, and their tab with them.
     buttonsToggle[kPackTab]->node().SetActive(HasSection(kPackTab));
-    if (!HasSection(kPackTab) && buttonsToggle[kPackTab]->IsOn() && IsShown()) SelectTab(kDailyTab);
+    if (!HasSection(kPackTab) && buttonsToggle[kPackTab]->IsOn() && IsShown()) SwitchTab(InAppTab::DAILY);
 }
 
 void ShopPanel::OnHide() {
@@ -83,24 +80,11 @@ void ShopPanel::OnClaimLootHandle(const ClaimLootMessage& message) {
 
 void ShopPanel::OnTabClicked(int index) {
     SelectTab(index);
-    sliding_.Cancel();
-    sliding_ = After(
-        *this, kSlideSeconds + 0.1f, [] {}, Clock::Real);
     scrollbar->ScrollTo(std::min(OffsetOf(index), scrollbar->MaxOffset()), kSlideSeconds);
 }
 
 void ShopPanel::SelectTab(int index) {
     for (int other = 0; other < kTabCount; ++other) buttonsToggle[other]->SetOn(other == index);
-}
-
-void ShopPanel::FollowList() {
-    if (sliding_.IsPending()) return;
-    const float offset = scrollbar->offset();
-    const bool atEnd = offset > 0 && offset >= scrollbar->MaxOffset() - 1;
-    const float line = offset + std::min(offset, kReadingLine * scrollbar->node().LocalRect().size().y);
-    int index = kTabCount - 1;
-    while (!atEnd && index > 0 && OffsetOf(index) > line) --index;
-    SelectTab(index);
 }
 
 float ShopPanel::OffsetOf(int index) const {

@@ -36,13 +36,9 @@ private:
     void OnClaimLootHandle(const HomeMessages::ClaimLootMessage& message);
     void OnTabClicked(int index);
     void SelectTab(int index);
-    void FollowList();
     bool HasSection(int index) const { return sections.at(index)->IsActiveSelf(); }
     float OffsetOf(int index) const;
     void UpdateFreeLootBadge();
-
-    /// Until then the list is on its way to a tab, and the tabs do not follow it.
-    Timer sliding_;
 };
 
 }  // namespace game

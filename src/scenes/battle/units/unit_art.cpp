@@ -108,8 +108,9 @@ void BuildEffect(Node& root, EffectType type, const std::string& rig) {
         effect.skeleton->node().scale *= 0.65f;
         effect.skeleton->color.a = 0.75f;
     }
-    // A barrier lasts until it is used up.
-    if (type != EffectType::Barrier) effect.duration = effect.skeleton->Duration("play");
+    // A barrier lasts until it is used up, and a heal stays for as long as the unit that shows it wants.
+    effect.playsOnce = type != EffectType::Barrier;
+    if (effect.playsOnce && type != EffectType::BuffHp) effect.duration = effect.skeleton->Duration("play");
 }
 
 void AddEffects(ObjectManager& objects) {

@@ -20,6 +20,9 @@ constexpr Vec2 kSummaryRoom{1020, 1170};
 constexpr float kRevealScale = 1.65f, kRevealY = 290, kSummaryY = 150;
 constexpr float kNewSoldierSpotlight = 1.5f;
 constexpr float kChestScale = 1.5f, kChestY = -610, kRestingChestScale = 0.7f, kRestingChestY = -670;
+/// Where the chest stands on its pedestal, and how long it takes to drop there.
+constexpr Vec2 kChestSeat{0, 0};
+constexpr float kDropSeconds = 0.25f;
 
 /// By kind of pack.
 constexpr std::array kLights{Color::Hex(0xFFB45C), Palette::Sky, Color::Hex(0xC48CFF), Palette::Gold,
@@ -38,6 +41,7 @@ public:
     void Play(Moment moment) {
         switch (moment) {
             case Moment::Arrives: return SetStage();
+            case Moment::Grown: return Land();
             case Moment::Opens: coins->Play(); return Flash(0.7f);
             case Moment::NewSoldier:
                 confetti->Play();
@@ -61,7 +65,14 @@ private:
         popup->tfRewards->scale = Vec2{kRevealScale};
         prompt->SetActive(true);
         flash->color.a = 0;
-        dust->Play();
+    }
+
+    /// The chest appears in the middle of the popup, and drops from there onto its pedestal.
+    void Land() {
+        MoveTo(popup->skeletonGraphic->node(), kChestSeat, kDropSeconds).Ease(Ease::InQuad).OnComplete(*this, [this] {
+            dust->Play();
+            PunchScale(popup->skeletonGraphic->node(), Vec2{0.08f}, 0.25f);
+        });
     }
 
     void Flash(float strength) {
@@ -133,7 +144,7 @@ void BuildChest(Node& parent, OpeningShow& show) {
     kit::Picture(stand, "Pedestal", {0, -36, 525, 200}, "home/pedestal");
     show.dust = kit::Emitter(stand, "Dust", {0, 0}, kit::Burst::Dust());
     show.dust->style.area.x = 380;
-    show.popup->skeletonGraphic = kit::Figure(stand, "skeletonGraphic", {0, 0}, 1, "chest", "default");
+    show.popup->skeletonGraphic = kit::Figure(stand, "skeletonGraphic", kChestSeat, 1, "chest", "default");
     kit::Sparkles(stand, {0, 140, 480, 300});
     show.coins = kit::Emitter(stand, "Coins", {0, 180}, kit::Burst::Coins());
     show.coins->style.burst = 26;

@@ -57,10 +57,18 @@ CanvasGroup& HiddenGroup(Node& node) {
     return group;
 }
 
+constexpr float kPillY = -96;
+
 Label& TimePill(Node& parent, std::string name) {
-    Node& pill = kit::Panel(parent, "Pill", {0, -96, 214, 54}, kit::Surface::Pill);
+    Node& pill = kit::Panel(parent, "Pill", {0, kPillY, 214, 54}, kit::Surface::Pill);
     kit::Picture(pill, "Clock", {-80, 0, 48, 48}, "icons/clock");
     return kit::Label(pill, std::move(name), {22, 0, 144, 48}, Text::Number);
+}
+
+/// On a chest that is on its way, the house that it is bound for sits at the start of its countdown.
+void BuildHouseButton(Node& cooldown, UIBoxItem& box) {
+    auto& house = kit::RoundButton(cooldown, "btnHouse", {-76, kPillY, 96, 96}, kit::Tone::Blue, "icons/home");
+    house.onClick.Add(box, &UIBoxItem::OnBtnHouseClick);
 }
 
 void BuildClosedView(Button& button, UIBoxItem& box) {
@@ -80,6 +88,8 @@ void BuildClosedView(Button& button, UIBoxItem& box) {
     box.cgvCooldown = HiddenGroup(cooldown);
     box.txtTimeRemain = TimePill(cooldown, "txtTimeRemain");
     box.txtTimeRemain->color = kit::Palette::Green;
+    box.txtTimeRemain->node().position.x += 14;
+    BuildHouseButton(cooldown, box);
     Node& tag = kit::Picture(cooldown, "Price", {0, -34, 200, 100}, kit::PictureOf(kit::Tone::Yellow)).node();
     tag.scale = Vec2{0.68f};
     kit::Picture(tag, "Gem", {-42, 7, 68, 68}, "icons/gem");

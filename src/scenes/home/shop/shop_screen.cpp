@@ -120,7 +120,10 @@ void BuildGold(Node& block) {
 Toggle& BuildTab(Node& row, std::string name, const char* icon, const char* caption) {
     Node& tab = kit::Group(row, std::move(name), {0, 0, 204, kTabsHeight - 14});
     auto& toggle = tab.Add<Toggle>();
-    tab.Add<PlaySoundOnClick>().hasEffect = false;
+    // A tap clicks once, although it turns one tab on and another off.
+    auto& click = tab.Add<PlaySoundOnClick>();
+    click.button = toggle;
+    click.hasEffect = false;
     toggle.whenOff = kit::Picture(tab, "whenOff", kit::Fill(0, 14, 0, 0), "ui/tab").node();
     toggle.whenOn = kit::Picture(tab, "whenOn", kit::Fill(), "ui/tab-active").node();
     kit::Picture(tab, "Icon", {0, 16, 92, 92}, icon);
