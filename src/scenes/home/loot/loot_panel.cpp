@@ -1,6 +1,6 @@
+#include "home/loot/loot_panel.h"
 #include "data/modules/data_loot.h"
 #include "home/loot/background_scroll.h"
-#include "home/loot/loot_panel.h"
 #include "home/loot/loot_transport_item.h"
 #include "scenes/common/notify_badge.h"
 #include "scenes/home/home_layout.h"
