@@ -2,7 +2,7 @@
 #include "data/modules/data_loot.h"
 #include "home/loot/background_scroll.h"
 #include "home/loot/loot_transport_item.h"
-#include "scenes/common/notify_badge.h"
+#include "scenes/common/notify.h"
 #include "scenes/home/home_layout.h"
 #include "scenes/home/loot/loot_widgets.h"
 #include "scenes/kit/kit.h"
