@@ -9,7 +9,7 @@
 #include "scenes/common/top_bar.h"
 #include "scenes/common/ui_manager.h"
 #include "scenes/home/army/army_builders.h"
-#include "scenes/home/army/range_preview.h"
+#include "scenes/home/army/character_range.h"
 #include "scenes/home/army/soldier_widgets.h"
 #include "scenes/home/loot/loot_builders.h"
 #include "scenes/kit/kit.h"
