@@ -18,7 +18,7 @@
 #include "data/tables/battle_tables.h"
 #include "engine/world/camera.h"
 #include "engine/world/sprite.h"
-#include "scenes/battle/battle_interface.h"
+#include "scenes/battle/gui_manager.h"
 #include "scenes/kit/kit.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "scenes/home/home_scene.h"
 
 #include "app/pooling/pool_controller.h"
-#include "scenes/common/popup_layer.h"
+#include "scenes/common/ui_manager.h"
 #include "scenes/home/army/army_builders.h"
 #include "scenes/home/base/base_builders.h"
 #include "scenes/home/frame/frame_builders.h"

@@ -3,7 +3,7 @@
 #include "army/select/screen_solider.h"
 #include "army/select/slot.h"
 #include "data/modules/data_solider.h"
-#include "scenes/common/notify_badge.h"
+#include "scenes/common/notify.h"
 #include "scenes/home/army/soldier_widgets.h"
 #include "scenes/kit/kit.h"
 #include "scenes/select/select_parts.h"

@@ -6,7 +6,7 @@
 #include "army/line_up/ui_hero_slot.h"
 #include "army/popups/unlock_skill_hero_popup.h"
 #include "data/modules/data_solider.h"
-#include "scenes/common/notify_badge.h"
+#include "scenes/common/notify.h"
 #include "scenes/home/army/army_builders.h"
 #include "scenes/home/army/soldier_widgets.h"
 #include "scenes/home/home_layout.h"

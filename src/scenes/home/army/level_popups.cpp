@@ -1,6 +1,6 @@
 #include "army/popups/player_level_up_box.h"
 #include "army/popups/unlock_skill_hero_popup.h"
-#include "scenes/common/popup_layer.h"
+#include "scenes/common/ui_manager.h"
 #include "scenes/home/army/army_builders.h"
 #include "scenes/home/army/soldier_widgets.h"
 #include "scenes/kit/kit.h"

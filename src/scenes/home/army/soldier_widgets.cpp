@@ -4,7 +4,7 @@
 #include "army/soldier_details.h"
 #include "army/widgets/character_range.h"
 #include "army/widgets/skill_item.h"
-#include "scenes/home/army/range_preview.h"
+#include "scenes/home/army/character_range.h"
 #include "scenes/kit/kit.h"
 
 namespace game {

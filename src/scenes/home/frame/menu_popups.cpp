@@ -1,6 +1,6 @@
 #include "data/tables/player_tables.h"
 #include "data/tables/table.h"
-#include "scenes/common/popup_layer.h"
+#include "scenes/common/ui_manager.h"
 #include "scenes/home/frame/frame_builders.h"
 #include "scenes/kit/kit.h"
 #include "sound/music_item.h"

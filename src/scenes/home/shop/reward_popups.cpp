@@ -1,5 +1,5 @@
 #include "data/rewards/login_rewards.h"
-#include "scenes/common/popup_layer.h"
+#include "scenes/common/ui_manager.h"
 #include "scenes/home/shop/shop_builders.h"
 #include "scenes/kit/kit.h"
 #include "services/rewards/daily_login.h"

@@ -1,5 +1,5 @@
-#include "data/tables/soldier_tables.h"
 #include "home/daily_shop/daily_shop_control.h"
+#include "data/tables/soldier_tables.h"
 #include "home/daily_shop/daily_shop_item.h"
 #include "scenes/home/shop/shop_builders.h"
 #include "scenes/kit/kit.h"

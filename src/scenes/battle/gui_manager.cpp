@@ -1,4 +1,4 @@
-#include "scenes/battle/battle_interface.h"
+#include "scenes/battle/gui_manager.h"
 
 #include "app/pooling/object_manager.h"
 #include "army/tutorial/tutorial_manager.h"
@@ -10,7 +10,7 @@
 #include "engine/world/collider.h"
 #include "engine/world/sprite.h"
 #include "scenes/battle/battle_popups.h"
-#include "scenes/battle/battle_tutorial.h"
+#include "scenes/battle/tutorial_manager.h"
 #include "scenes/kit/kit.h"
 #include "ui/hud/active_skill_item.h"
 #include "ui/hud/buy_card_look.h"

@@ -1,4 +1,4 @@
-#include "scenes/common/popup_layer.h"
+#include "scenes/common/ui_manager.h"
 
 #include "engine/core/spawn_pool.h"
 #include "scenes/kit/kit.h"

@@ -1,4 +1,4 @@
-#include "scenes/common/notify_badge.h"
+#include "scenes/common/notify.h"
 
 #include "scenes/kit/kit.h"
 #include "ui/framework/notify.h"

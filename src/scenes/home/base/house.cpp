@@ -1,5 +1,5 @@
-#include "data/tables/building_tables.h"
 #include "home/buildings/house.h"
+#include "data/tables/building_tables.h"
 #include "home/buildings/house_popup.h"
 #include "scenes/home/base/base_builders.h"
 #include "scenes/home/home_layout.h"

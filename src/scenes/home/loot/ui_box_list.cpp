@@ -1,6 +1,6 @@
+#include "home/loot/ui_box_list.h"
 #include "data/modules/data_loot.h"
 #include "home/loot/ui_box_item.h"
-#include "home/loot/ui_box_list.h"
 #include "home/loot/ui_boxes_info.h"
 #include "scenes/home/home_layout.h"
 #include "scenes/home/loot/loot_widgets.h"

@@ -1,6 +1,6 @@
+#include "home/buildings/house_popup.h"
 #include "app/enum_names.h"
 #include "data/tables/building_tables.h"
-#include "home/buildings/house_popup.h"
 #include "scenes/home/base/base_builders.h"
 #include "scenes/kit/kit.h"
 

@@ -1,3 +1,4 @@
+#include "services/shop/shop_panel.h"
 #include "data/rewards/loot_pack.h"
 #include "data/rewards/reward_tables.h"
 #include "scenes/home/home_layout.h"
@@ -5,7 +6,6 @@
 #include "scenes/home/shop/shop_builders.h"
 #include "scenes/kit/kit.h"
 #include "services/shop/pack_cells.h"
-#include "services/shop/shop_panel.h"
 #include "services/store/pack_claims.h"
 #include "sound/play_sound_on_click.h"
 #include "ui/framework/notify.h"

@@ -1,5 +1,5 @@
 #include "home/loot/reward_item_box.h"
-#include "scenes/common/popup_layer.h"
+#include "scenes/common/ui_manager.h"
 #include "scenes/home/loot/loot_builders.h"
 #include "scenes/kit/kit.h"
 

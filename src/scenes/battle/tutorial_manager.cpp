@@ -1,4 +1,4 @@
-#include "scenes/battle/battle_tutorial.h"
+#include "scenes/battle/tutorial_manager.h"
 
 #include "army/tutorial/hand_guild.h"
 #include "army/tutorial/noti_tutorial.h"

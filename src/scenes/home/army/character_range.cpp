@@ -1,4 +1,4 @@
-#include "scenes/home/army/range_preview.h"
+#include "scenes/home/army/character_range.h"
 
 #include "army/widgets/character_range.h"
 #include "data/tables/reach.h"
