@@ -4,12 +4,12 @@
 #include "battle/attacks/affects.h"
 #include "battle/presentation/character_visual.h"
 #include "battle/units/exarch.h"
+#include "battle/units/outfit.h"
+#include "battle/units/roster.h"
 #include "battle/units/unit_kinds.h"
 #include "data/modules/data_enemy.h"
 #include "data/modules/data_solider.h"
 #include "engine/world/collider.h"
-#include "scenes/battle/units/outfit.h"
-#include "scenes/battle/units/roster.h"
 #include "scenes/battle/units/unit_art.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "scenes/battle/units/outfit.h"
+#include "battle/units/outfit.h"
 
 #include "engine/world/collider.h"
 

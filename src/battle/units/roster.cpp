@@ -3,14 +3,14 @@
 //
 // The skills unlock at levels 5, 10 and 15, in the order of their icons in character-looks.json.
 
-#include "scenes/battle/units/roster.h"
+#include "battle/units/roster.h"
 
 #include "battle/skills/hit_skills.h"
 #include "battle/skills/periodic_skills.h"
 #include "battle/skills/strike_skills.h"
 #include "battle/skills/unlock_skills.h"
 #include "battle/skills/wave_skills.h"
-#include "scenes/battle/units/outfit.h"
+#include "battle/units/outfit.h"
 
 namespace game {
 
