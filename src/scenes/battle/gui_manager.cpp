@@ -1,10 +1,10 @@
 #include "scenes/battle/gui_manager.h"
 
 #include "app/pooling/object_manager.h"
-#include "army/tutorial/tutorial_manager.h"
 #include "battle/board/buy_solider_item.h"
 #include "battle/board/input_manager.h"
 #include "battle/game_manager.h"
+#include "battle/tutorial/tutorial_manager.h"
 #include "battle/units/solider.h"
 #include "data/modules/data_solider.h"
 #include "engine/world/collider.h"

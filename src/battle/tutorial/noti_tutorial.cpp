@@ -1,4 +1,4 @@
-#include "army/tutorial/noti_tutorial.h"
+#include "battle/tutorial/noti_tutorial.h"
 
 #include "app/library/waiting.h"
 #include "engine/ui/label.h"

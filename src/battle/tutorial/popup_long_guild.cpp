@@ -1,6 +1,6 @@
-#include "army/tutorial/popup_long_guild.h"
+#include "battle/tutorial/popup_long_guild.h"
 
-#include "army/tutorial/shade.h"
+#include "battle/tutorial/shade.h"
 #include "engine/render/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"

@@ -1,4 +1,4 @@
-#include "army/tutorial/popup_sort_guild.h"
+#include "battle/tutorial/popup_sort_guild.h"
 
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"

@@ -1,4 +1,4 @@
-#include "army/tutorial/popup_tutorial.h"
+#include "battle/tutorial/popup_tutorial.h"
 
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"

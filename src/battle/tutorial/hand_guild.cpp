@@ -1,4 +1,4 @@
-#include "army/tutorial/hand_guild.h"
+#include "battle/tutorial/hand_guild.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "army/tutorial/shade.h"
+#include "battle/tutorial/shade.h"
 
 #include "engine/render/painter.h"
 
