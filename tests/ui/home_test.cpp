@@ -4,7 +4,6 @@
 #include "app/flow/scene_fade.h"
 #include "app/messages.h"
 #include "app/owed_reward.h"
-#include "army/tutorial/ui_tutorial_manager.h"
 #include "data/modules/data_player.h"
 #include "drive/sight.h"
 #include "scenes/kit/kit.h"
@@ -12,6 +11,7 @@
 #include "support/play_test.h"
 #include "ui/framework/control_effects.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/home/ui_tutorial_manager.h"
 #include "ui/popups/confirm_box.h"
 #include "ui/top_bar/text_exp_top.h"
 

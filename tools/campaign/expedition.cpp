@@ -1,12 +1,12 @@
 #include "campaign/expedition.h"
 
-#include "army/tutorial/ui_tutorial_manager.h"
 #include "campaign/hands.h"
 #include "data/modules/data_map.h"
 #include "drive/gestures.h"
 #include "drive/sight.h"
 #include "engine/core/scenes.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/home/ui_tutorial_manager.h"
 
 namespace campaign {
 

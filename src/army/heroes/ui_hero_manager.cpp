@@ -6,7 +6,6 @@
 #include "army/heroes/ui_hero_item.h"
 #include "army/popups/unlock_skill_hero_popup.h"
 #include "army/soldier_look.h"
-#include "army/tutorial/ui_tutorial_manager.h"
 #include "army/widgets/skill_item.h"
 #include "data/modules/data_solider.h"
 #include "engine/render/canvas.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/layout.h"
 #include "services/analytics_controller.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/home/ui_tutorial_manager.h"
 #include "ui/popups/ui_notify.h"
 
 namespace game {

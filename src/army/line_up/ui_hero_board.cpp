@@ -4,7 +4,6 @@
 #include "army/heroes/ui_hero_manager.h"
 #include "army/line_up/ui_hero_selected.h"
 #include "army/soldier_look.h"
-#include "army/tutorial/ui_tutorial_manager.h"
 #include "data/modules/data_solider.h"
 #include "engine/render/canvas.h"
 #include "engine/ui/controls.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/world/skeleton.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/home/ui_tutorial_manager.h"
 #include "ui/localization/ui_localize.h"
 
 namespace game {

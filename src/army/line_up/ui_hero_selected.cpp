@@ -3,9 +3,9 @@
 #include "army/line_up/ui_hero_selected_item.h"
 #include "army/line_up/ui_hero_slot.h"
 #include "army/soldier_look.h"
-#include "army/tutorial/ui_tutorial_manager.h"
 #include "data/modules/data_solider.h"
 #include "engine/ui/controls.h"
+#include "ui/home/ui_tutorial_manager.h"
 
 namespace game {
 

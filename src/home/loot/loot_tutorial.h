@@ -1,6 +1,6 @@
 #pragma once
 
-#include "army/tutorial/ui_tutorial_manager.h"
+#include "ui/home/ui_tutorial_manager.h"
 
 /// The loot's share of the home tutorial. In a scene without that tutorial, no step is ever current.
 namespace game::LootTutorial {

@@ -2,11 +2,11 @@
 
 #include "app/library/nodes.h"
 #include "app/run_flags.h"
-#include "army/tutorial/ui_tutorial_manager.h"
 #include "engine/ui/controls.h"
 #include "services/rewards/daily_login.h"
 #include "services/rewards/login_cycle.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/home/ui_tutorial_manager.h"
 
 namespace game {
 

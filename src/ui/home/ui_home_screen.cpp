@@ -1,8 +1,8 @@
 #include "ui/home/ui_home_screen.h"
 
-#include "army/tutorial/ui_tutorial_manager.h"
 #include "engine/ui/controls.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/home/ui_tutorial_manager.h"
 #include "ui/settings/setting_box.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "army/tutorial/ui_tutorial_manager.h"
+#include "ui/home/ui_tutorial_manager.h"
 #include "scenes/home/frame/frame_builders.h"
 #include "scenes/kit/kit.h"
 #include "ui/localization/localization.h"

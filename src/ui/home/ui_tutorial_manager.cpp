@@ -1,4 +1,4 @@
-#include "army/tutorial/ui_tutorial_manager.h"
+#include "ui/home/ui_tutorial_manager.h"
 
 #include "app/run_flags.h"
 #include "army/heroes/ui_hero_manager.h"
