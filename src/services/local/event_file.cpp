@@ -89,6 +89,7 @@ void EventFile::Add(std::string path, std::string olderPath, std::string line) {
             waitingBytes_ -= oldest.front().size();
             oldest.erase(oldest.begin());
             if (oldest.empty()) waiting_.pop_front();
+            if (!waiting_.empty()) waiting_.front().afterDrop = true;
         }
         if (!thread_.joinable()) thread_ = std::jthread([this](std::stop_token stop) { Work(stop); });
     }
@@ -134,6 +135,14 @@ void EventFile::Work(std::stop_token stop) {
 }
 
 std::optional<std::string> EventFile::AppendLines(const Lines& lines, std::size_t largest) {
+    if (lines.afterDrop) {
+        for (const std::string& each : {lines.olderPath, lines.path}) {
+            std::error_code ignored;
+            if (std::filesystem::is_regular_file(std::filesystem::symlink_status(each, ignored))) {
+                std::filesystem::remove(each, ignored);
+            }
+        }
+    }
     std::optional<OpenedFile> file(std::in_place, lines.path);
     std::string ready;
     for (const std::string& line : lines.lines) {

@@ -23,6 +23,9 @@ public:
     struct Lines {
         std::string path, olderPath;
         std::vector<std::string> lines;
+        /// Lines before these were dropped while they waited: what the files hold is older than the gap, and goes, so
+        /// that the files keep one run of lines up to the newest.
+        bool afterDrop = false;
     };
     /// Puts lines in their file; the file's size is given. When the file could not take them, says why.
     using Writer = std::function<std::optional<std::string>(const Lines& lines, std::size_t largest)>;
