@@ -4,6 +4,7 @@
 #include "engine/async/tween.h"
 #include "engine/core/scenes.h"
 #include "engine/core/spawn_pool.h"
+#include "engine/core/world_pass.h"
 #include "support/engine_test.h"
 
 namespace {

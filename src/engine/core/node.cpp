@@ -196,38 +196,6 @@ void Node::Place(Affine& toWorld, Rect& rect) const {
     rect = LocalRect(rect);
 }
 
-// The same steps as above, in the same order, so that it gives the same figures to the last bit.
-void Node::Place(Affine& toWorld, Rect& rect, std::uint64_t pass) const {
-    if (placedIn_ == pass) {
-        toWorld = placedToWorld_;
-        rect = placedRect_;
-        return;
-    }
-    if (parent_) parent_->Place(toWorld, rect, pass);
-    toWorld = toWorld * ToParent(rect);
-    rect = LocalRect(rect);
-    placedIn_ = pass;
-    placedToWorld_ = toWorld;
-    placedRect_ = rect;
-}
-
-namespace {
-
-struct WorldPasses {
-    std::uint64_t last = 0;
-};
-
-}  // namespace
-
-WorldPass::WorldPass() : id_(++RunState<WorldPasses>().last) {}
-
-Affine WorldPass::ToWorld(const Node& node) const {
-    Affine toWorld;
-    Rect rect;
-    node.Place(toWorld, rect, id_);
-    return toWorld;
-}
-
 Affine Node::ToWorld() const {
     Affine toWorld;
     Rect rect;

@@ -65,14 +65,6 @@ public:
     Vec2 size{0};
     Vec2 anchorMin = Anchor::Centre, anchorMax = Anchor::Centre, pivot = Anchor::Centre;
 
-private:
-    // What a WorldPass worked out for this node, and which pass it was. It sits by the geometry, which a walk that
-    // finds nothing here reads next.
-    mutable std::uint64_t placedIn_ = 0;
-    mutable Affine placedToWorld_;
-    mutable Rect placedRect_;
-
-public:
     std::string name, tag;
 
     explicit Node(std::string nodeName) : name(std::move(nodeName)) {}
@@ -158,12 +150,10 @@ public:
 private:
     friend class Component;
     friend class SceneTree;
-    friend class WorldPass;
 
     Rect ParentRect() const { return parent_ ? parent_->LocalRect() : Rect{}; }
     void Place(Affine& toWorld, Rect& rect) const;
     const std::vector<const Node*>& ListDrawnChildren() const;
-    void Place(Affine& toWorld, Rect& rect, std::uint64_t pass) const;
     void Attach(std::unique_ptr<Component> component, unsigned ticks);
     /// Takes a removed component off, at the end of the frame.
     void Erase(const Component& component);
@@ -176,22 +166,6 @@ private:
     [[noreturn]] void ThrowMissingComponent(const std::type_info& type) const;
     template <class T>
     void Collect(std::vector<T*>& found) const;
-};
-
-/// For a pass over many nodes in which nothing moves, such as finding where every collider is: each node's place in
-/// the world is worked out once and kept on the node, and its descendants start from there. What it keeps is trusted
-/// only while it lives, so nothing may move a node, change its rectangle or give it a new parent meanwhile.
-class WorldPass {
-public:
-    WorldPass();
-    WorldPass(const WorldPass&) = delete;
-    WorldPass& operator=(const WorldPass&) = delete;
-
-    /// The same as node.ToWorld().
-    Affine ToWorld(const Node& node) const;
-
-private:
-    std::uint64_t id_;
 };
 
 template <class T, class... Args>

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/prefetch.h"
 #include "engine/core/run_state.h"
+#include "engine/core/world_pass.h"
 
 namespace engine {
 

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class WorldPass;
+
 /// An upright box in its node's space. In each fixed step, when two boxes begin or cease to overlap, every component
 /// on both nodes is told TriggerEntered or TriggerExited. A box that is disabled, deactivated or destroyed leaves the
 /// boxes it was in at that moment. Boxes that only touch do not overlap.
