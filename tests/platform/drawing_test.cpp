@@ -115,15 +115,15 @@ TEST_F(ArtTest, TheWalkFindsGraphicsWhereverTheBranchesAreMoved) {
     y.Require<Sketch>().Remove();
     Step();
     EXPECT_EQ(collected(), "z");
-    EXPECT_FALSE(b.HasGraphics());
+    EXPECT_FALSE(Stage::HasGraphics(b));
     y.Add<Sketch>();
     a.Destroy();
     Step();
     EXPECT_EQ(collected(), "y");
-    EXPECT_TRUE(scene().HasGraphics());
+    EXPECT_TRUE(Stage::HasGraphics(scene()));
     y.Destroy();
     Step();
-    EXPECT_FALSE(scene().HasGraphics());
+    EXPECT_FALSE(Stage::HasGraphics(scene()));
 
     // Hidden, shown, high and low in the tree, and put in another order.
     Node& row = scene().AddChild("row");

@@ -5,17 +5,18 @@
 
 #include "engine/core/run_state.h"
 #include "engine/core/scene_tree.h"
+#include "engine/core/tree_watcher.h"
 #include "engine/core/type_name.h"
 
 namespace engine {
 
 Node& Node::AddChild(std::string childName, Vec2 childPosition, Vec2 childSize) {
     Node& child = *children_.emplace_back(std::make_unique<Node>(std::move(childName)));
-    drawnChildrenStale_ = true;
     child.parent_ = this;
     child.active_ = active_;
     child.position = childPosition;
     child.size = childSize;
+    TreeWatcher::Notify([&](TreeWatcher& watcher) { watcher.Added(child); });
     return child;
 }
 
@@ -53,11 +54,10 @@ void Node::SetParent(Node& parent, Keep keep) {
     if (parent.IsInside(*this)) throw std::logic_error(Path() + " cannot be put inside itself");
 
     const Affine world = ToWorld();
-    parent_->CountGraphics(-graphicsBelow_);
+    TreeWatcher::Notify([&](TreeWatcher& watcher) { watcher.Leaving(*this); });
     parent.children_.push_back(Detach());
     parent_ = &parent;
-    parent_->drawnChildrenStale_ = true;
-    parent_->CountGraphics(graphicsBelow_);
+    TreeWatcher::Notify([&](TreeWatcher& watcher) { watcher.Joined(*this); });
 
     if (const Affine parentWorld = parent.ToWorld(); keep == Keep::World && parentWorld.IsInvertible()) {
         const Affine local = parentWorld.Inverse() * world;
@@ -73,7 +73,7 @@ std::unique_ptr<Node> Node::Detach() {
     const auto place = parent_->children_.begin() + SiblingIndex();
     auto self = std::move(*place);
     parent_->children_.erase(place);
-    parent_->drawnChildrenStale_ = true;
+    TreeWatcher::Notify([&](TreeWatcher& watcher) { watcher.ChildrenChanged(*parent_); });
     return self;
 }
 
@@ -117,7 +117,7 @@ void Node::PropagateActive(std::vector<Component*>& affected) {
     const bool active = activeSelf_ && !dormant_ && (!parent_ || parent_->active_);
     if (active == active_) return;
     active_ = active;
-    if (parent_) parent_->drawnChildrenStale_ = true;
+    TreeWatcher::Notify([&](TreeWatcher& watcher) { watcher.ActiveChanged(*this); });
     for (const auto& component : components_) affected.push_back(component.get());
     for (const auto& child : children_) child->PropagateActive(affected);
 }
@@ -125,43 +125,15 @@ void Node::PropagateActive(std::vector<Component*>& affected) {
 void Node::Attach(std::unique_ptr<Component> component, unsigned ticks) {
     component->node_ = this;
     component->wantedTicks_ |= ticks;
-    stageRoles_ |= RoleBit(component->stageRole_);
-    if (component->stageRole_ != StageRole::None) stagedComponents_ |= StagedBit(components_.size());
-    if (component->stageRole_ == StageRole::Graphic) CountGraphics(1);
-    components_.emplace_back(std::move(component))->Sync();
+    Component& added = *components_.emplace_back(std::move(component));
+    TreeWatcher::Notify([&](TreeWatcher& watcher) { watcher.ComponentAdded(*this, added); });
+    added.Sync();
 }
 
 void Node::Erase(const Component& component) {
-    if (component.stageRole_ == StageRole::Graphic) CountGraphics(-1);
+    const StageRole role = component.stageRole_;
     std::erase_if(components_, [&](const auto& owned) { return owned.get() == &component; });
-    stageRoles_ = stagedComponents_ = 0;
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        const StageRole role = components_[i]->stageRole_;
-        stageRoles_ |= RoleBit(role);
-        if (role != StageRole::None) stagedComponents_ |= StagedBit(i);
-    }
-}
-
-void Node::CountGraphics(int added) {
-    if (added == 0) return;
-    for (Node* node = this; node; node = node->parent_) {
-        const bool had = node->HasGraphics();
-        node->graphicsBelow_ += added;
-        if (node->parent_ && node->HasGraphics() != had) node->parent_->drawnChildrenStale_ = true;
-    }
-}
-
-const std::vector<const Node*>& Node::ListDrawnChildren() const {
-    drawnChildrenStale_ = false;
-    drawnChildren_.clear();
-    for (const auto& child : children_) {
-        if (child->IsActive() && child->HasGraphics()) drawnChildren_.push_back(child.get());
-    }
-    return drawnChildren_;
-}
-
-unsigned Node::StagedBit(std::size_t index) {
-    return 1u << std::min<std::size_t>(index, kLastStagedBit);
+    TreeWatcher::Notify([&](TreeWatcher& watcher) { watcher.ComponentErased(*this, role); });
 }
 
 void Node::ThrowMissingComponent(const std::type_info& type) const {

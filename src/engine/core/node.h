@@ -43,16 +43,9 @@ class Node final : public Object {
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    unsigned stageRoles_ = 0, stagedComponents_ = 0;
-    /// The graphics on this node and all below it, active or not.
-    int graphicsBelow_ = 0;
     bool activeSelf_ = true, active_ = false;
     /// Being built or torn down: inactive whatever its own flag says.
     bool dormant_ = false;
-    /// Whether `drawnChildren_` is to be made again, as a child has come, gone, moved, or changed whether it is active
-    /// or has graphics.
-    mutable bool drawnChildrenStale_ = true;
-    mutable std::vector<const Node*> drawnChildren_;
 
 public:
     /// The pivot's offset from the anchor.
@@ -117,20 +110,6 @@ public:
     T* GetInChildren() const;
     template <class T>
     std::vector<T*> GetAllInChildren() const;
-    /// The RoleBits of its components' roles in drawing, so that the walk over the tree can pass by a node without
-    /// looking at each component. A component that was removed in this frame may still be counted.
-    unsigned stageRoles() const { return stageRoles_; }
-    /// Which of its components have a role in drawing, so that the walk reads no others: bit i stands for component
-    /// i, and the highest bit for all from there on.
-    unsigned stagedComponents() const { return stagedComponents_; }
-    static constexpr int kLastStagedBit = 31;
-    /// Whether this node or any below it has a graphic, active or not, so that drawing can pass by what has none.
-    bool HasGraphics() const { return graphicsBelow_ > 0; }
-    /// The children that are active and have graphics, in order. Kept between frames, so that drawing need not look
-    /// at every child of a pool or a board to find the few that show.
-    const std::vector<const Node*>& DrawnChildren() const {
-        return drawnChildrenStale_ ? ListDrawnChildren() : drawnChildren_;
-    }
 
     // Geometry.
 
@@ -153,13 +132,9 @@ private:
 
     Rect ParentRect() const { return parent_ ? parent_->LocalRect() : Rect{}; }
     void Place(Affine& toWorld, Rect& rect) const;
-    const std::vector<const Node*>& ListDrawnChildren() const;
     void Attach(std::unique_ptr<Component> component, unsigned ticks);
     /// Takes a removed component off, at the end of the frame.
     void Erase(const Component& component);
-    static unsigned StagedBit(std::size_t index);
-    /// Adds to the count of graphics of this node and of all above it.
-    void CountGraphics(int added);
     std::unique_ptr<Node> Detach();
     void RefreshActive();
     void PropagateActive(std::vector<Component*>& affected);

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/prefetch.h"
+#include "engine/core/tree_watcher.h"
 
 namespace engine {
 
@@ -88,7 +89,7 @@ void SceneTree::DestroyDoomed() {
         }
         for (const auto& node : nodes) {
             if (!node) continue;
-            node->parent_->CountGraphics(-node->graphicsBelow_);
+            TreeWatcher::Notify([&](TreeWatcher& watcher) { watcher.Leaving(*node); });
             node->Detach();
         }
     }

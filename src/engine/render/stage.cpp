@@ -9,6 +9,7 @@
 #include "engine/core/run_state.h"
 #include "engine/core/scenes.h"
 #include "engine/render/canvas.h"
+#include "engine/render/drawn_tree.h"
 #include "engine/render/graphic.h"
 #include "engine/ui/touch.h"
 
@@ -25,11 +26,11 @@ constexpr unsigned kPassedOn = RoleBit(StageRole::Canvas) | RoleBit(StageRole::C
 /// Calls `use` with the node's components that have a role in drawing, in their order, and with no others that are
 /// not on the node's last bit. Stops when `use` answers false, and answers whether it went through.
 template <class Use>
-bool ForEachStaged(const Node& node, const Use& use) {
-    const auto& components = node.components();
-    for (unsigned bits = node.stagedComponents(); bits != 0; bits &= bits - 1) {
+bool ForEachStaged(const DrawnTree::Drawn& drawn, const Use& use) {
+    const auto& components = drawn.node->components();
+    for (unsigned bits = drawn.staged; bits != 0; bits &= bits - 1) {
         const auto index = static_cast<std::size_t>(std::countr_zero(bits));
-        const std::size_t end = index == Node::kLastStagedBit ? components.size() : index + 1;
+        const std::size_t end = index == DrawnTree::kLastStagedBit ? components.size() : index + 1;
         for (std::size_t i = index; i < end; ++i) {
             if (!use(*components[i])) return false;
         }
@@ -38,10 +39,10 @@ bool ForEachStaged(const Node& node, const Use& use) {
 }
 
 /// Applies what the node's components do to it and to all below it. False when a canvas switches it all off.
-bool Inherit(const Node& node, Placement& placement) {
-    if (!(node.stageRoles() & kPassedOn)) return true;
+bool Inherit(const DrawnTree::Drawn& drawn, Placement& placement) {
+    if (!(drawn.roles & kPassedOn)) return true;
     bool clips = false;
-    const bool shown = ForEachStaged(node, [&](const Component& component) {
+    const bool shown = ForEachStaged(drawn, [&](const Component& component) {
         const StageRole role = component.stageRole();
         if (role == StageRole::None || role == StageRole::Graphic) return true;
         if (!component.IsEnabled()) return role != StageRole::Canvas;
@@ -92,10 +93,11 @@ enum class Seek { Graphics, Touchables };
 
 /// Visits the active nodes in tree order. `visit` answers whether to go on below a node.
 template <Seek seek, class Visit>
-void Walk(const Node& node, const Placement& parent, const Visit& visit) {
+void Walk(DrawnTree& tree, const DrawnTree::Drawn& drawn, const Placement& parent, const Visit& visit) {
+    const Node& node = *drawn.node;
     // They are kept apart from the node, and are on their way while its place is worked out.
     if constexpr (seek == Seek::Graphics) {
-        __builtin_prefetch(node.DrawnChildren().data());
+        __builtin_prefetch(drawn.drawnChildren);
     } else {
         __builtin_prefetch(node.children().data());
     }
@@ -103,17 +105,16 @@ void Walk(const Node& node, const Placement& parent, const Visit& visit) {
     Placement placement = parent;
     placement.toWorld = parent.toWorld * node.ToParent(parent.rect);
     placement.rect = node.LocalRect(parent.rect);
-    if (!Inherit(node, placement) || !visit(node, placement)) return;
+    if (!Inherit(drawn, placement) || !visit(drawn, placement)) return;
     if constexpr (seek == Seek::Graphics) {
-        const auto& children = node.DrawnChildren();
-        for (const Node* child : children) Prefetch(*child);
-        for (const Node* child : children) Walk<seek>(*child, placement, visit);
+        for (const DrawnTree::Drawn& child : drawn.DrawnChildren()) Prefetch(*child.node);
+        for (const DrawnTree::Drawn& child : drawn.DrawnChildren()) Walk<seek>(tree, child, placement, visit);
     } else {
         for (const auto& child : node.children()) Prefetch(*child);
         for (const auto& child : node.children()) {
             // Skeletons and effects hang much on bare points, which have nothing to touch.
             const bool isBare = child->components().empty() && child->children().empty();
-            if (child->IsActive() && !isBare) Walk<seek>(*child, placement, visit);
+            if (child->IsActive() && !isBare) Walk<seek>(tree, tree.Of(*child), placement, visit);
         }
     }
 }
@@ -209,13 +210,13 @@ void Stage::CollectGraphics(std::vector<Placed<Graphic>>& graphics) {
     }
 
     Gatherer gatherer(graphics);
-    Walk<Seek::Graphics>(Scenes::Root(), {.clip = kUnclipped}, [&](const Node& node, const Placement& placement) {
+    const auto visit = [&](const DrawnTree::Drawn& drawn, const Placement& placement) {
         const std::size_t ahead = walked.nodes.size() + kWalkAhead;
         if (ahead < walked.lastNodes.size()) PrefetchWalked(*walked.lastNodes[ahead]);
-        walked.nodes.push_back(&node);
+        walked.nodes.push_back(drawn.node);
         if (placement.alpha <= 0) return false;
-        if (!(node.stageRoles() & RoleBit(StageRole::Graphic))) return true;
-        ForEachStaged(node, [&](Component& component) {
+        if (!(drawn.roles & RoleBit(StageRole::Graphic))) return true;
+        ForEachStaged(drawn, [&](Component& component) {
             Graphic* graphic = AsGraphic(component);
             if (!graphic || !graphic->IsRunning()) return true;
             const std::size_t graphicAhead = walked.graphics.size() + kWalkAhead;
@@ -225,7 +226,9 @@ void Stage::CollectGraphics(std::vector<Placed<Graphic>>& graphics) {
             return true;
         });
         return true;
-    });
+    };
+    DrawnTree& tree = DrawnTree::Running();
+    Walk<Seek::Graphics>(tree, tree.Root(), {.clip = kUnclipped}, visit);
     gatherer.Sort();
 }
 
@@ -247,6 +250,10 @@ void Stage::CollectShownLater(std::vector<Placed<Graphic>>& graphics, bool all) 
     marks.fresh.clear();
 }
 
+bool Stage::HasGraphics(const Node& node) {
+    return DrawnTree::Running().HasGraphics(node);
+}
+
 std::uint64_t Stage::ShownLaterMade() {
     return RunState<detail::ShownLaterMarks>().made;
 }
@@ -254,8 +261,9 @@ std::uint64_t Stage::ShownLaterMade() {
 std::vector<Placed<Component>> Stage::CollectTouchables() {
     std::vector<Placed<Component>> touchables;
     Gatherer gatherer(touchables);
-    Walk<Seek::Touchables>(Scenes::Root(), {.clip = kUnclipped}, [&](const Node& node, const Placement& placement) {
+    const auto visit = [&](const DrawnTree::Drawn& drawn, const Placement& placement) {
         if (!placement.takesTouches) return false;
+        const Node& node = *drawn.node;
         for (const auto& component : node.components()) {
             if (!component->IsRunning()) continue;
             const Graphic* graphic = AsGraphic(*component);
@@ -264,7 +272,9 @@ std::vector<Placed<Component>> Stage::CollectTouchables() {
             }
         }
         return true;
-    });
+    };
+    DrawnTree& tree = DrawnTree::Running();
+    Walk<Seek::Touchables>(tree, tree.Of(Scenes::Root()), {.clip = kUnclipped}, visit);
     gatherer.Sort();
     return touchables;
 }

@@ -9,6 +9,7 @@ namespace engine {
 
 class Component;
 class Graphic;
+class Node;
 
 /// Where a graphic or a control is, with all that it inherits from the nodes above it.
 struct Placement {
@@ -42,6 +43,8 @@ void CollectGraphics(std::vector<Placed<Graphic>>& graphics);
 void CollectShownLater(std::vector<Placed<Graphic>>& graphics, bool all);
 /// Changes whenever something more is marked ShownLater, or a mark is refreshed.
 std::uint64_t ShownLaterMade();
+/// Whether the node or any below it has a graphic, active or not, so that drawing can pass by what has none.
+bool HasGraphics(const Node& node);
 /// The running TouchTargets and the graphics that block touches, less those that a canvas group lets touches through.
 std::vector<Placed<Component>> CollectTouchables();
 
