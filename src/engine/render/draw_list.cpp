@@ -1,36 +1,13 @@
 #include "engine/render/draw_list.h"
 
+#include "engine/render/clipping.h"
+
 namespace engine {
 
 namespace {
 
-/// A quad that has been cut. Each of the four cuts adds at most two corners.
-struct Polygon {
-    std::array<Vertex, 16> corners;
-    int count = 0;
-
-    void Add(const Vertex& corner) {
-        if (count < std::ssize(corners)) corners[count++] = corner;
-    }
-};
-
-Vertex Between(const Vertex& a, const Vertex& b, float t) {
-    Vertex mixed{Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), {}};
-    for (int i = 0; i < 4; ++i) mixed.rgba[i] = static_cast<std::uint8_t>(Lerp<float>(a.rgba[i], b.rgba[i], t) + 0.5f);
-    return mixed;
-}
-
-/// Keeps what lies on the `side` (1 above, -1 below) of `limit` along an axis.
-Polygon Cut(const Polygon& polygon, int axis, float limit, float side) {
-    Polygon kept;
-    for (int i = 0; i < polygon.count; ++i) {
-        const Vertex &from = polygon.corners[i], &to = polygon.corners[(i + 1) % polygon.count];
-        const float a = (from.position[axis] - limit) * side, b = (to.position[axis] - limit) * side;
-        if (a >= 0) kept.Add(from);
-        if (a * b < 0) kept.Add(Between(from, to, a / (a - b)));
-    }
-    return kept;
-}
+/// A fill larger than this share of the screen is quicker in a batch of its own, without a texture.
+constexpr float kLargeFill = 0.2f;
 
 Rect BoundsOf(const Quad& quad) {
     const Vec2 a = quad[0].position, b = quad[1].position, c = quad[2].position, d = quad[3].position;
@@ -64,18 +41,15 @@ void DrawList::Add(const Quad& quad, TextureHandle texture, bool opaque, const R
     if (opaque && IsUprightBox(quad) && Encloses(shown, viewport_)) Reset(viewport_);
 
     if (shown == bounds) return Append(quad, texture, opaque);
-    AddClipped(quad, texture, opaque, clip);
+    for (const Quad& part : CutQuad(quad, clip)) Append(part, texture, opaque);
 }
 
-void DrawList::AddClipped(const Quad& quad, TextureHandle texture, bool opaque, const Rect& clip) {
-    Polygon polygon;
-    for (const Vertex& corner : quad) polygon.Add(corner);
-    for (int axis : {0, 1}) polygon = Cut(Cut(polygon, axis, clip.min[axis], 1), axis, clip.max[axis], -1);
-
-    const auto& corners = polygon.corners;
-    for (int i = 1; i + 1 < polygon.count; i += 2) {
-        Append({corners[0], corners[i], corners[i + 1], corners[std::min(i + 2, polygon.count - 1)]}, texture, opaque);
-    }
+void DrawList::AddPlain(Quad quad, bool opaque, Atlas& atlas, const Rect& clip) {
+    const Vec2 diagonal = quad[2].position - quad[0].position, screen = viewport_.size();
+    if (std::abs(diagonal.x * diagonal.y) > kLargeFill * screen.x * screen.y) return Add(quad, nullptr, opaque, clip);
+    const AtlasRegion& white = atlas.FindWhite(batches_.empty() ? nullptr : batches_.back().texture);
+    for (Vertex& corner : quad) corner.uv = white.uvMin;
+    Add(quad, white.texture, false, clip);
 }
 
 void DrawList::Append(const Quad& quad, TextureHandle texture, bool opaque) {

@@ -17,8 +17,6 @@ constexpr float kFaintest = 0.5f / 255;
 constexpr float kSnapPixels = 0.75f;
 /// What turns and glides is never in step with the pixels, and stays sharp only when it has some to spare.
 constexpr float kMovingOversample = 1.2f;
-/// A fill larger than this share of the screen is quicker in a batch of its own, without a texture.
-constexpr float kLargeFill = 0.2f;
 /// Across and down, when reaching beyond the screen.
 constexpr Vec2 kScreensInReach{5, 3};
 
@@ -95,8 +93,10 @@ void Painter::PaintFrame(Reach reach) {
                                                     : Rect::Around(screen.centre(), screen.size() * kScreensInReach);
         toPixel_ = worldToPixel * placement_.toWorld;
         pixelsPerUnit_ = LargestScale(toPixel_);
-        if (visible.IsEmpty() || !toPixel_.IsInvertible() || !std::isfinite(pixelsPerUnit_)) continue;
-        visiblePixels_ = visible == screen ? viewport : worldToPixel.Bounds(visible);
+        if (!clip_.Set(visible, worldToPixel, screen, viewport) || !toPixel_.IsInvertible() ||
+            !std::isfinite(pixelsPerUnit_)) {
+            continue;
+        }
         Guarded("Draw", [&] { placed.item->Draw(*this); });
     }
 }
@@ -116,14 +116,7 @@ void Painter::Fill(const std::array<Vec2, 4>& corners, const std::array<Color, 4
         mostAlpha = std::max<int>(mostAlpha, quad[i].rgba[3]);
     }
     if (mostAlpha == 0) return;
-
-    const Vec2 diagonal = quad[2].position - quad[0].position, screen = list_.viewport().size();
-    if (std::abs(diagonal.x * diagonal.y) > kLargeFill * screen.x * screen.y) {
-        return list_.Add(quad, nullptr, leastAlpha == 255, visiblePixels_);
-    }
-    const AtlasRegion& white = atlas_.FindWhite(list_.batches().empty() ? nullptr : list_.batches().back().texture);
-    for (Vertex& corner : quad) corner.uv = white.uvMin;
-    list_.Add(quad, white.texture, false, visiblePixels_);
+    list_.AddPlain(quad, leastAlpha == 255, atlas_, clip_.pixels());
 }
 
 void Painter::Draw(const Picture& picture, const Rect& area, Color color, float grey, const Rect& source) {
@@ -178,7 +171,7 @@ void Painter::DrawSliced(const Picture& picture, const Rect& area, Color color, 
             for (int column = 0; column < 3; ++column) {
                 list_.Add({corner(column, row), corner(column + 1, row), corner(column + 1, row + 1),
                            corner(column, row + 1)},
-                          region.texture, false, visiblePixels_);
+                          region.texture, false, clip_.pixels());
             }
         }
     });
@@ -200,11 +193,8 @@ void Painter::DrawGlyph(char32_t character, Vec2 pen, float fontSize, Color colo
 
 bool Painter::Shows(const Affine& toPixel, const Rect& area, Color color) const {
     if (color.a * placement_.alpha < kFaintest && !ReachesShownLater()) return false;
-    const Vec2 size = area.size();
-    const Vec2 extent{std::abs(toPixel.x.x * size.x) + std::abs(toPixel.y.x * size.y),
-                      std::abs(toPixel.x.y * size.x) + std::abs(toPixel.y.y * size.y)};
-    return extent.x > 0 && extent.y > 0 &&
-           (recording_ || Rect::Around(toPixel * area.centre(), extent).Overlaps(visiblePixels_));
+    // While recording, nothing is left out for where it stands, as those like it may stand elsewhere.
+    return clip_.Shows(toPixel, area, recording_);
 }
 
 Painter::Rgba Painter::Ink(Color color, float grey) const {
@@ -244,7 +234,7 @@ void Painter::AddRegion(const AtlasRegion& region, const Affine& toPixel, const 
                     corner(shown.max.x, shown.max.y), corner(shown.min.x, shown.max.y)};
     const bool opaque = region.opaque && ink[3] == 255;
     if (recording_) recordedQuads_.push_back({quad, region.texture, opaque});
-    list_.Add(quad, region.texture, opaque, visiblePixels_);
+    list_.Add(quad, region.texture, opaque, clip_.pixels());
 }
 
 std::size_t Painter::SlotOf(const Likeness& likeness) {
@@ -263,7 +253,7 @@ bool Painter::DrawnAlike(const Likeness& likeness) {
     for (std::size_t i = drawn.firstQuad; i < drawn.firstQuad + drawn.quadCount; ++i) {
         RecordedQuad recorded = recordedQuads_[i];
         for (Vertex& corner : recorded.quad) corner.position += moved;
-        list_.Add(recorded.quad, recorded.texture, recorded.opaque, visiblePixels_);
+        list_.Add(recorded.quad, recorded.texture, recorded.opaque, clip_.pixels());
     }
     return true;
 }

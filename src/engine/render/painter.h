@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/clipping.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/picture.h"
 #include "engine/render/stage.h"
@@ -14,8 +15,9 @@ namespace engine {
 class Atlas;
 struct AtlasRegion;
 
-/// What a Graphic draws with, in its node's own space. The painter applies the node's transform, the opacity of its
-/// canvas groups and its clipping, and batches the quads.
+/// What a Graphic draws with, in its node's own space: it turns pictures, glyphs and fills into quads through the
+/// node's transform and the opacity of its canvas groups. PaintClip leaves out what cannot show, and the DrawList cuts
+/// the quads to their clip and batches them.
 class Painter {
 public:
     Painter(Atlas& atlas, DrawList& list) : atlas_(atlas), list_(list) {}
@@ -102,7 +104,7 @@ private:
     Placement placement_;
     Affine toPixel_;
     float pixelsPerUnit_ = 1;
-    Rect visiblePixels_;
+    PaintClip clip_;
 
     /// The last ink mixed, as the parts of a figure or the letters of a text are mostly all in one.
     struct Mixed {
