@@ -1,7 +1,5 @@
 #include "engine/render/painter.h"
 
-#include <bit>
-
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/render/draw_list.h"
@@ -17,8 +15,6 @@ constexpr float kFaintest = 0.5f / 255;
 constexpr float kSnapPixels = 0.75f;
 /// What turns and glides is never in step with the pixels, and stays sharp only when it has some to spare.
 constexpr float kMovingOversample = 1.2f;
-/// Across and down, when reaching beyond the screen.
-constexpr Vec2 kScreensInReach{5, 3};
 
 /// To the nearest pixel. Layouts often land on halves, where rounding errors must not decide.
 float Snap(float pixels) {
@@ -76,23 +72,17 @@ void Painter::PaintFrame(Reach reach) {
     const Rect screen = Screen::WorldRect(), viewport = Screen::Viewport();
     list_.Reset(viewport);
     reach_ = reach;
-    ++paintedFrames_;
-    recordedQuads_.clear();
-    if (ReachesShownLater()) {
-        Stage::CollectShownLater(graphics_, reach == Reach::ShownLater);
-    } else {
-        Stage::CollectGraphics(graphics_);
-    }
+    alike_.BeginFrame();
+    LookAhead::Collect(reach, graphics_);
 
     for (std::size_t i = 0; i < graphics_.size(); ++i) {
         if (i + 1 < graphics_.size()) graphics_[i + 1].item->PrefetchForDrawing();
         const auto& placed = graphics_[i];
         placement_ = placed.placement;
         placement_.grey = std::max(placement_.grey, placed.item->grey);
-        const Rect visible = reach == Reach::Screen ? placement_.clip.Intersection(screen)
-                                                    : Rect::Around(screen.centre(), screen.size() * kScreensInReach);
         toPixel_ = worldToPixel * placement_.toWorld;
         pixelsPerUnit_ = LargestScale(toPixel_);
+        const Rect visible = LookAhead::Visible(reach, placement_.clip, screen);
         if (!clip_.Set(visible, worldToPixel, screen, viewport) || !toPixel_.IsInvertible() ||
             !std::isfinite(pixelsPerUnit_)) {
             continue;
@@ -192,9 +182,9 @@ void Painter::DrawGlyph(char32_t character, Vec2 pen, float fontSize, Color colo
 }
 
 bool Painter::Shows(const Affine& toPixel, const Rect& area, Color color) const {
-    if (color.a * placement_.alpha < kFaintest && !ReachesShownLater()) return false;
+    if (color.a * placement_.alpha < kFaintest && !LookAhead::PaintsFaint(reach_)) return false;
     // While recording, nothing is left out for where it stands, as those like it may stand elsewhere.
-    return clip_.Shows(toPixel, area, recording_);
+    return clip_.Shows(toPixel, area, alike_.IsRecording());
 }
 
 Painter::Rgba Painter::Ink(Color color, float grey) const {
@@ -233,35 +223,8 @@ void Painter::AddRegion(const AtlasRegion& region, const Affine& toPixel, const 
     const Quad quad{corner(shown.min.x, shown.min.y), corner(shown.max.x, shown.min.y),
                     corner(shown.max.x, shown.max.y), corner(shown.min.x, shown.max.y)};
     const bool opaque = region.opaque && ink[3] == 255;
-    if (recording_) recordedQuads_.push_back({quad, region.texture, opaque});
+    alike_.Record(quad, region.texture, opaque);
     list_.Add(quad, region.texture, opaque, clip_.pixels());
-}
-
-std::size_t Painter::SlotOf(const Likeness& likeness) {
-    std::uint64_t bits = std::bit_cast<std::uint32_t>(likeness.time);
-    for (const void* part : likeness.what) bits = bits * 31 + reinterpret_cast<std::uintptr_t>(part);
-    return (bits * 0x9E3779B97F4A7C15) >> (64 - kDrawingSlotBits);
-}
-
-bool Painter::DrawnAlike(const Likeness& likeness) {
-    const Drawing& drawn = drawings_[SlotOf(likeness)];
-    if (drawn.frame != paintedFrames_ || drawn.likeness != likeness || drawn.toPixel.x != toPixel_.x ||
-        drawn.toPixel.y != toPixel_.y || drawn.alpha != placement_.alpha || drawn.grey != placement_.grey) {
-        return false;
-    }
-    const Vec2 moved = toPixel_.origin - drawn.toPixel.origin;
-    for (std::size_t i = drawn.firstQuad; i < drawn.firstQuad + drawn.quadCount; ++i) {
-        RecordedQuad recorded = recordedQuads_[i];
-        for (Vertex& corner : recorded.quad) corner.position += moved;
-        list_.Add(recorded.quad, recorded.texture, recorded.opaque, clip_.pixels());
-    }
-    return true;
-}
-
-void Painter::Recorded(const Likeness& likeness, std::size_t firstQuad) {
-    drawings_[SlotOf(likeness)] = {likeness,        toPixel_,  placement_.alpha,
-                                   placement_.grey, firstQuad, recordedQuads_.size() - firstQuad,
-                                   paintedFrames_};
 }
 
 }  // namespace engine

@@ -123,23 +123,6 @@ Graphic* AsGraphic(Component& component) {
     return component.stageRole() == StageRole::Graphic ? static_cast<Graphic*>(&component) : nullptr;
 }
 
-/// Adds what the node and all below it would draw if they were shown as they stand.
-void GatherHidden(const Node& node, const Placement& parent, std::vector<Placed<Graphic>>& graphics) {
-    Placement placement = parent;
-    placement.toWorld = parent.toWorld * node.ToParent(parent.rect);
-    placement.rect = node.LocalRect(parent.rect);
-    for (const auto& component : node.components()) {
-        if (component->IsEnabled() && component->stageRole() == StageRole::GreyOut) {
-            placement.grey = std::max(placement.grey, static_cast<const GreyOut&>(*component).effectFactor);
-        }
-    }
-    for (const auto& component : node.components()) {
-        Graphic* graphic = AsGraphic(*component);
-        if (graphic && graphic->IsEnabled()) graphics.push_back({graphic, placement});
-    }
-    for (const auto& child : node.children()) GatherHidden(*child, placement, graphics);
-}
-
 /// Gathers items in tree order and leaves them in drawing order.
 template <class T>
 class Gatherer {
@@ -232,30 +215,8 @@ void Stage::CollectGraphics(std::vector<Placed<Graphic>>& graphics) {
     gatherer.Sort();
 }
 
-void Stage::CollectShownLater(std::vector<Placed<Graphic>>& graphics, bool all) {
-    graphics.clear();
-    auto& marks = RunState<detail::ShownLaterMarks>();
-    const auto gone = [](const Ref<ShownLater>& mark) { return !mark || mark->IsRemoved(); };
-    std::erase_if(marks.all, gone);
-    std::erase_if(marks.fresh, gone);
-    for (const auto& mark : all ? marks.all : marks.fresh) {
-        const Node& node = mark->node();
-        Placement above{.clip = kUnclipped};
-        if (const Node* parent = node.parent()) {
-            above.toWorld = parent->ToWorld();
-            above.rect = parent->LocalRect();
-        }
-        GatherHidden(node, above, graphics);
-    }
-    marks.fresh.clear();
-}
-
 bool Stage::HasGraphics(const Node& node) {
     return DrawnTree::Running().HasGraphics(node);
-}
-
-std::uint64_t Stage::ShownLaterMade() {
-    return RunState<detail::ShownLaterMarks>().made;
 }
 
 std::vector<Placed<Component>> Stage::CollectTouchables() {

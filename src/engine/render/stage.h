@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -38,11 +37,6 @@ namespace Stage {
 
 /// The running graphics that are not faded out by a canvas group. Fills `graphics`, to reuse its storage.
 void CollectGraphics(std::vector<Placed<Graphic>>& graphics);
-/// The graphics of what is marked ShownLater, with all below it, active or not, as far as they are enabled. They are
-/// neither clipped nor faded nor sorted. Unless `all`, only those marked or refreshed since the last time.
-void CollectShownLater(std::vector<Placed<Graphic>>& graphics, bool all);
-/// Changes whenever something more is marked ShownLater, or a mark is refreshed.
-std::uint64_t ShownLaterMade();
 /// Whether the node or any below it has a graphic, active or not, so that drawing can pass by what has none.
 bool HasGraphics(const Node& node);
 /// The running TouchTargets and the graphics that block touches, less those that a canvas group lets touches through.

@@ -12,7 +12,7 @@
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
-#include "engine/render/stage.h"
+#include "engine/render/look_ahead.h"
 #include "platform/stopwatch.h"
 
 namespace platform {
@@ -98,12 +98,11 @@ void Renderer::Paint(Drawing drawing) {
     const int framesLaidOut = std::min(framesInScene_, atlas_.FramesSinceCleared());
     if (live && framesLaidOut >= kFramesToLayOut) {
         atlas_.lookingAhead = true;
-        if (framesLaidOut == kFramesToLayOut) painter_.PaintFrame(Painter::Reach::BeyondScreen);
+        if (framesLaidOut == kFramesToLayOut) painter_.PaintFrame(Reach::BeyondScreen);
         // And the popups, which the scene may go on building while it waits for the player.
-        const std::uint64_t shownLaterMade = Stage::ShownLaterMade();
+        const std::uint64_t shownLaterMade = LookAhead::ShownLaterMade();
         if (framesLaidOut == kFramesToLayOut || shownLaterMade != shownLaterMade_) {
-            painter_.PaintFrame(framesLaidOut == kFramesToLayOut ? Painter::Reach::ShownLater
-                                                                 : Painter::Reach::ShownLaterChanged);
+            painter_.PaintFrame(framesLaidOut == kFramesToLayOut ? Reach::ShownLater : Reach::ShownLaterChanged);
         }
         shownLaterMade_ = shownLaterMade;
         atlas_.lookingAhead = false;
