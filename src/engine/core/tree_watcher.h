@@ -7,7 +7,8 @@ namespace engine {
 class Node;
 
 /// Hears of every change to the shape of the tree and to the components on its nodes, for what keeps something about
-/// the tree between frames. One may listen at a time; it is told after each change, with the tree as it now stands.
+/// the tree between frames. One may listen at a time. It is told of a node's leaving just before, and of all else just
+/// after, with the tree as it then stands.
 class TreeWatcher {
 public:
     virtual ~TreeWatcher() = default;
