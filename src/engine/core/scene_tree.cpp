@@ -89,7 +89,10 @@ void SceneTree::DestroyDoomed() {
         }
         for (const auto& node : nodes) {
             if (!node) continue;
-            TreeWatcher::Notify([&](TreeWatcher& watcher) { watcher.Leaving(*node); });
+            TreeWatcher::Notify([&](TreeWatcher& watcher) {
+                watcher.Leaving(*node);
+                watcher.Destroying(*node);
+            });
             node->Detach();
         }
     }

@@ -27,6 +27,8 @@ public:
     virtual void Added(const Node& child) = 0;
     /// The node and all below it are about to leave their parent, to be destroyed or to go under another.
     virtual void Leaving(const Node& node) = 0;
+    /// The node and all below it have left, and are about to be freed.
+    virtual void Destroying(const Node& node) = 0;
     /// The node and all below it have come under a new parent.
     virtual void Joined(const Node& node) = 0;
     /// A child came, went or moved among its siblings.

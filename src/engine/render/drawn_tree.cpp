@@ -49,6 +49,10 @@ void DrawnTree::Leaving(const Node& node) {
     CountGraphics(node.parent(), -At(node).graphicsBelow);
 }
 
+void DrawnTree::Destroying(const Node& node) {
+    Forget(node);
+}
+
 void DrawnTree::Joined(const Node& node) {
     MarkParentStale(node);
     CountGraphics(node.parent(), At(node).graphicsBelow);
@@ -126,6 +130,16 @@ void DrawnTree::CountGraphics(const Node* node, int added) {
         entry.graphicsBelow += added;
         if ((entry.graphicsBelow > 0) != had) MarkParentStale(*node);
     }
+}
+
+void DrawnTree::Forget(const Node& node) {
+    for (const auto& child : node.children()) Forget(*child);
+    if (!Knows(node)) return;
+    // The slot is soon another node's, which would otherwise keep the room of the longest list it ever held.
+    Entry& entry = bySlot_[node.identity().slot];
+    entry.node = nullptr;
+    entry.generation = 0;
+    entry.drawnChildren = std::vector<Drawn>();
 }
 
 void DrawnTree::MarkStale(const Node& node) {

@@ -52,6 +52,7 @@ public:
 
     void Added(const Node& child) override;
     void Leaving(const Node& node) override;
+    void Destroying(const Node& node) override;
     void Joined(const Node& node) override;
     void ChildrenChanged(const Node& parent) override;
     void ActiveChanged(const Node& node) override;
@@ -95,6 +96,8 @@ private:
     void FindRoles(const Node& node, Entry& entry);
     /// Adds to the count of graphics of this node and of all above it.
     void CountGraphics(const Node* node, int added);
+    /// Lets go of what was kept about the node and all below it.
+    void Forget(const Node& node);
     void MarkStale(const Node& node);
     void MarkParentStale(const Node& node);
     /// Makes the node's list again, and brings what its parent's list says of it up to date.
