@@ -5,7 +5,6 @@
 
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
-#include "engine/core/prefetch.h"
 #include "engine/core/run_state.h"
 #include "engine/core/type_name.h"
 
@@ -66,8 +65,6 @@ bool IsDue(const RunningRoutine& running, bool endOfFrame) {
 
 void RunPass(bool endOfFrame) {
     auto& all = RunState<Routines>().all;
-    for (const auto& running : all) PrefetchObject(running.get(), sizeof(RunningRoutine));
-    for (const auto& running : all) PrefetchObject(running->routine.address(), kCacheLine);
     for (std::size_t i = 0, count = all.size(); i < count; ++i) {
         RunningRoutine& running = *all[i];
         if (!running.IsRunning()) continue;

@@ -73,8 +73,6 @@ public:
     }
 
     bool await_ready() const { return frame_.done(); }
-    /// Where its state is kept, for prefetching.
-    const void* address() const { return frame_.address(); }
     std::coroutine_handle<> await_suspend(std::coroutine_handle<> caller) const {
         frame_.promise().caller = caller;
         return frame_;

@@ -4,7 +4,6 @@
 
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
-#include "engine/core/prefetch.h"
 #include "engine/core/run_state.h"
 
 namespace engine {
@@ -55,8 +54,6 @@ Timer Every(const Object& owner, float delay, float period, std::function<void()
 
 void detail::RunTimers() {
     auto& timers = RunState<Timers>();
-    for (const auto& timer : timers) PrefetchObject(timer.get(), sizeof(detail::TimerState));
-    for (const auto& timer : timers) PrefetchObject(timer->lease.address(), kCacheLine);
     for (std::size_t i = 0, count = timers.size(); i < count; ++i) {
         TimerState& timer = *timers[i];
         if (!timer.IsPending() || !Time::HasReached(timer.due, timer.clock)) continue;

@@ -6,7 +6,6 @@
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/core/node.h"
-#include "engine/core/prefetch.h"
 #include "engine/core/run_state.h"
 
 namespace engine {
@@ -348,8 +347,6 @@ void CompleteTweens(const Object& owner) {
 
 void detail::RunTweens() {
     const float gameDelta = Time::Delta(Clock::Game), realDelta = Time::Delta(Clock::Real);
-    for (const auto& tween : RunState<Tweens>()) PrefetchObject(tween.get(), sizeof(TweenState));
-    for (const auto& tween : RunState<Tweens>()) PrefetchObject(tween->lease.address(), kCacheLine);
     ForEachTween([](const TweenState& tween) { return tween.playing && !tween.inSequence; },
                  [&](TweenState& tween) {
                      try {

@@ -85,8 +85,6 @@ public:
 
     explicit operator bool() const { return owner_ && owner_->epoch() == epoch_; }
     bool IsHeldBy(const Object& object) const { return owner_.get() == &object; }
-    /// Where the owner is or was, for prefetching.
-    const void* address() const { return owner_.address(); }
 
 private:
     Ref<const Object> owner_;
