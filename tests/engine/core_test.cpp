@@ -98,6 +98,21 @@ TEST_F(Core, AWorldPassPlacesNodesToTheBitAsTheirOwnWalkAndForgetsWhenItEnds) {
     }
 }
 
+TEST_F(Core, AWorldPassWithinAnotherLeavesBothRightAndRoomToFinish) {
+    // More nodes than the table first holds, so that the two passes together would fill it.
+    Node& board = scene().AddChild("board", {1, 2});
+    std::vector<Node*> cells;
+    for (int i = 0; i < 1500; ++i) cells.push_back(&board.AddChild("cell", {float(i), -float(i)}));
+
+    const WorldPass outer;
+    for (std::size_t i = 0; i < 500; ++i) EXPECT_EQ(outer.ToWorld(*cells[i]).origin, cells[i]->ToWorld().origin);
+    {
+        const WorldPass inner;
+        for (std::size_t i = 500; i < 510; ++i) EXPECT_EQ(inner.ToWorld(*cells[i]).origin, cells[i]->ToWorld().origin);
+    }
+    for (const Node* cell : cells) EXPECT_EQ(outer.ToWorld(*cell).origin, cell->ToWorld().origin);
+}
+
 TEST_F(Core, ASceneLoadSparesOnlyKeptNodes) {
     for (const char* name : {"A", "B"}) Scenes::Register({name, [](Node&) {}});
     Scenes::Unloaded().Add(Scenes::Root(), [this](const std::string& name) { events.push_back(name); });

@@ -66,6 +66,8 @@ public:
     virtual void AppQuitting() {}
 
     StageRole stageRole() const { return removed_ ? StageRole::None : stageRole_; }
+    /// The role it was made with, removed or not: what its node counts until it is taken off at the end of the frame.
+    StageRole madeRole() const { return stageRole_; }
 
 protected:
     explicit Component(StageRole role) : stageRole_(role) {}

@@ -131,7 +131,7 @@ void Node::Attach(std::unique_ptr<Component> component, unsigned ticks) {
 }
 
 void Node::Erase(const Component& component) {
-    const StageRole role = component.stageRole_;
+    const StageRole role = component.madeRole();
     std::erase_if(components_, [&](const auto& owned) { return owned.get() == &component; });
     TreeWatcher::Notify([&](TreeWatcher& watcher) { watcher.ComponentErased(*this, role); });
 }

@@ -1,5 +1,7 @@
 #include "engine/core/tree_watcher.h"
 
+#include <stdexcept>
+
 #include "engine/core/run_state.h"
 
 namespace engine {
@@ -17,7 +19,9 @@ TreeWatcher* TreeWatcher::Current() {
 }
 
 void TreeWatcher::Listen(TreeWatcher* watcher) {
-    RunState<Listening>().watcher = watcher;
+    TreeWatcher*& listening = RunState<Listening>().watcher;
+    if (watcher && listening && listening != watcher) throw std::logic_error("another watcher listens to the tree");
+    listening = watcher;
 }
 
 }  // namespace engine

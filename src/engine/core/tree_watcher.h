@@ -7,15 +7,15 @@ namespace engine {
 class Node;
 
 /// Hears of every change to the shape of the tree and to the components on its nodes, for what keeps something about
-/// the tree between frames. One may listen at a time. It is told of a node's leaving just before, and of all else just
-/// after, with the tree as it then stands.
+/// the tree between frames. One listens at a time. It is told of a node's leaving and freeing just before, and of all
+/// else just after.
 class TreeWatcher {
 public:
     virtual ~TreeWatcher() = default;
 
     /// The one that listens now, if any.
     static TreeWatcher* Current();
-    /// Null for none.
+    /// Null for none. A second watcher is refused while one listens, as the first would miss what follows.
     static void Listen(TreeWatcher* watcher);
     /// Tells the one that listens, if any.
     template <class Tell>
@@ -27,11 +27,13 @@ public:
     virtual void Added(const Node& child) = 0;
     /// The node and all below it are about to leave their parent, to be destroyed or to go under another.
     virtual void Leaving(const Node& node) = 0;
-    /// The node and all below it have left, and are about to be freed.
+    /// The node and all below it are about to be freed; it is still its parent's child, and Leaving came just before.
     virtual void Destroying(const Node& node) = 0;
     /// The node and all below it have come under a new parent.
     virtual void Joined(const Node& node) = 0;
-    /// A child came, went or moved among its siblings.
+    /// A child was taken out of the parent's list, to be freed, to go under another parent or to come back at another
+    /// place among its siblings. The child may still name this parent; a new child comes as Added, and one that moved
+    /// here as Joined.
     virtual void ChildrenChanged(const Node& parent) = 0;
     /// The node became active in the tree or ceased to be.
     virtual void ActiveChanged(const Node& node) = 0;

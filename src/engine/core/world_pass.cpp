@@ -21,7 +21,9 @@ struct WorldPass::Places {
     static constexpr std::size_t kFirstSize = 1024;
 
     std::uint64_t lastPass = 0;
+    /// The places kept since no pass was running, whichever pass kept them.
     std::size_t filled = 0;
+    int running = 0;
     std::vector<Placed> table = std::vector<Placed>(kFirstSize);
 
     /// Where the node's place is, or is to go.
@@ -35,9 +37,15 @@ struct WorldPass::Places {
 };
 
 WorldPass::WorldPass() : id_(++RunState<Places>().lastPass), places_(RunState<Places>()) {
+    // A pass within another shares the room that is left, so that the table never fills and every search ends.
+    if (places_.running++ > 0) return;
     // A table more than half full is doubled, for the passes to come.
     if (places_.filled * 2 > places_.table.size()) places_.table.assign(places_.table.size() * 2, {});
     places_.filled = 0;
+}
+
+WorldPass::~WorldPass() {
+    --places_.running;
 }
 
 Affine WorldPass::ToWorld(const Node& node) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+
 #include "engine/core/math.h"
 
 namespace engine {
@@ -8,11 +9,12 @@ namespace engine {
 class Node;
 
 /// For a pass over many nodes in which nothing moves, such as finding where every collider is: each node's place in
-/// the world is worked out once and kept, and its descendants start from there. What it keeps is trusted
-/// only while it lives, so nothing may move a node, change its rectangle or give it a new parent meanwhile.
+/// the world is worked out once and kept, and its descendants start from there. What it keeps is trusted only while it
+/// lives, so nothing may move, make or free a node, change its rectangle or give it a new parent meanwhile.
 class WorldPass final {
 public:
     WorldPass();
+    ~WorldPass();
     WorldPass(const WorldPass&) = delete;
     WorldPass& operator=(const WorldPass&) = delete;
 

@@ -69,7 +69,7 @@ void DrawnTree::ActiveChanged(const Node& node) {
 void DrawnTree::ComponentAdded(const Node& node, const Component& component) {
     // A node that was never heard of is learnt with the component on it.
     if (!Knows(node)) return void(Learn(node));
-    const StageRole role = component.stageRole();
+    const StageRole role = component.madeRole();
     if (role == StageRole::None) return;
     Entry& entry = At(node);
     entry.roles |= RoleBit(role);
@@ -85,11 +85,6 @@ void DrawnTree::ComponentErased(const Node& node, StageRole role) {
     if (role == StageRole::Graphic) CountGraphics(&node, -1);
 }
 
-bool DrawnTree::Knows(const Node& node) const {
-    const detail::Identity identity = node.identity();
-    return identity.slot < bySlot_.size() && bySlot_[identity.slot].generation == identity.generation;
-}
-
 DrawnTree::Entry& DrawnTree::Learn(const Node& node) {
     int graphics = 0;
     for (const auto& child : node.children()) graphics += Learn(*child).graphicsBelow;
@@ -101,7 +96,7 @@ DrawnTree::Entry& DrawnTree::Learn(const Node& node) {
     entry.generation = identity.generation;
     entry.drawnChildren.clear();
     FindRoles(node, entry);
-    for (const auto& component : node.components()) graphics += component->stageRole() == StageRole::Graphic;
+    for (const auto& component : node.components()) graphics += component->madeRole() == StageRole::Graphic;
     entry.graphicsBelow = graphics;
     // One that was queued for a node that has gone is made for this one.
     if (!node.children().empty() && !std::exchange(entry.stale, true)) stale_.push_back(identity.slot);
@@ -116,7 +111,8 @@ void DrawnTree::FindRoles(const Node& node, Entry& entry) {
     entry.roles = entry.staged = 0;
     const auto& components = node.components();
     for (std::size_t i = 0; i < components.size(); ++i) {
-        const StageRole role = components[i]->stageRole();
+        // As the node counts them: a component removed in this frame is passed over by the walk, not here.
+        const StageRole role = components[i]->madeRole();
         entry.roles |= RoleBit(role);
         if (role != StageRole::None) entry.staged |= StagedBit(i);
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/node.h"
@@ -81,14 +82,11 @@ private:
     }
 
     /// Learns the node if it is new.
-    Entry& At(const Node& node) {
+    Entry& At(const Node& node) { return Knows(node) ? bySlot_[node.identity().slot] : Learn(node); }
+    bool Knows(const Node& node) const {
         const detail::Identity identity = node.identity();
-        if (identity.slot < bySlot_.size()) {
-            if (Entry& entry = bySlot_[identity.slot]; entry.generation == identity.generation) return entry;
-        }
-        return Learn(node);
+        return identity.slot < bySlot_.size() && bySlot_[identity.slot].generation == identity.generation;
     }
-    bool Knows(const Node& node) const;
     /// Works out the node's entry, and those of all below it, from the tree as it stands.
     Entry& Learn(const Node& node);
     /// An entry for every slot there is, so that none moves while the lists are made.
@@ -103,6 +101,8 @@ private:
     /// Makes the node's list again, and brings what its parent's list says of it up to date.
     void ListDrawnChildren(Entry& entry);
 
+    // The lists that the Drawn of a node point into stay where they are when this grows, as long as an Entry moves.
+    static_assert(std::is_nothrow_move_constructible_v<Entry>);
     std::vector<Entry> bySlot_;
     /// The slots of the nodes whose lists are stale.
     std::vector<std::uint32_t> stale_;

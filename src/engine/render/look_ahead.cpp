@@ -1,7 +1,6 @@
 #include "engine/render/look_ahead.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/run_state.h"
 #include "engine/render/canvas.h"
@@ -11,8 +10,6 @@ namespace engine {
 
 namespace {
 
-constexpr float kFar = std::numeric_limits<float>::max();
-constexpr Rect kUnclipped{Vec2{-kFar}, Vec2{kFar}};
 /// Across and down, when reaching beyond the screen.
 constexpr Vec2 kScreensInReach{5, 3};
 

@@ -12,7 +12,7 @@ namespace engine {
 /// popups hold, however faint; or only those that are new or have changed.
 enum class Reach { Screen, BeyondScreen, ShownLater, ShownLaterChanged };
 
-/// What a frame that reaches past what is on the screen tells the atlas of.
+/// What a frame reaches: the screen, through the Stage's walk, or, to tell the atlas what is to come, past it.
 namespace LookAhead {
 
 /// The graphics that a frame of that reach paints, in drawing order. Fills `graphics`, to reuse its storage.

@@ -18,7 +18,6 @@ namespace engine {
 namespace {
 
 constexpr float kFar = std::numeric_limits<float>::max();
-constexpr Rect kUnclipped{Vec2{-kFar}, Vec2{kFar}};
 
 constexpr unsigned kPassedOn = RoleBit(StageRole::Canvas) | RoleBit(StageRole::CanvasGroup) | RoleBit(StageRole::Clip) |
                                RoleBit(StageRole::GreyOut);
@@ -70,22 +69,6 @@ bool Inherit(const DrawnTree::Drawn& drawn, Placement& placement) {
 /// time waiting for one node after another. So it asks for all the children of a node at once.
 void Prefetch(const Node& node) {
     PrefetchObject(&node, sizeof(Node));
-}
-
-/// What the last walk for drawing passed, in its order: its nodes, and the graphics that it found. What has gone since
-/// is only prefetched.
-struct Walked {
-    std::vector<const Node*> nodes, lastNodes;
-    std::vector<const Graphic*> graphics, lastGraphics;
-};
-
-/// How far the walk asks ahead, along the last walk's way, for what it will read: far enough for the memory to answer
-/// in time, and near enough for the answers to be still in the nearest cache when they are read.
-constexpr std::size_t kWalkAhead = 24;
-
-/// The fields that a walk reads lie in the first three cache lines of a node.
-void PrefetchWalked(const Node& node) {
-    PrefetchObject(&node, std::min(sizeof(Node), 3 * kCacheLine));
 }
 
 /// What a walk is for: drawing needs only the branches that hold graphics.
@@ -178,33 +161,13 @@ bool Placement::Contains(Vec2 worldPoint) const {
 }
 
 void Stage::CollectGraphics(std::vector<Placed<Graphic>>& graphics) {
-    // A frame walks much the same nodes as the last, and finds much the same graphics, which the graphics library's
-    // threads have pushed out of the caches meanwhile. So it asks for them a little ahead of where it is on the last
-    // walk's way, and they arrive while it works.
-    auto& walked = RunState<Walked>();
-    std::swap(walked.nodes, walked.lastNodes);
-    std::swap(walked.graphics, walked.lastGraphics);
-    walked.nodes.clear();
-    walked.graphics.clear();
-    for (std::size_t i = 0; i < std::min(kWalkAhead, walked.lastNodes.size()); ++i)
-        PrefetchWalked(*walked.lastNodes[i]);
-    for (std::size_t i = 0; i < std::min(kWalkAhead, walked.lastGraphics.size()); ++i) {
-        __builtin_prefetch(walked.lastGraphics[i]);
-    }
-
     Gatherer gatherer(graphics);
     const auto visit = [&](const DrawnTree::Drawn& drawn, const Placement& placement) {
-        const std::size_t ahead = walked.nodes.size() + kWalkAhead;
-        if (ahead < walked.lastNodes.size()) PrefetchWalked(*walked.lastNodes[ahead]);
-        walked.nodes.push_back(drawn.node);
         if (placement.alpha <= 0) return false;
         if (!(drawn.roles & RoleBit(StageRole::Graphic))) return true;
         ForEachStaged(drawn, [&](Component& component) {
             Graphic* graphic = AsGraphic(component);
             if (!graphic || !graphic->IsRunning()) return true;
-            const std::size_t graphicAhead = walked.graphics.size() + kWalkAhead;
-            if (graphicAhead < walked.lastGraphics.size()) __builtin_prefetch(walked.lastGraphics[graphicAhead]);
-            walked.graphics.push_back(graphic);
             gatherer.Add(*graphic, placement, graphic);
             return true;
         });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -9,6 +10,9 @@ namespace engine {
 class Component;
 class Graphic;
 class Node;
+
+/// A clip that leaves the whole world in.
+inline constexpr Rect kUnclipped{Vec2{-std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::max()}};
 
 /// Where a graphic or a control is, with all that it inherits from the nodes above it.
 struct Placement {
