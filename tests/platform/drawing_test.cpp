@@ -95,6 +95,21 @@ TEST_F(ArtTest, GraphicsSortByOrderThenHeightThenTree) {
     EXPECT_EQ(order, "abcdefgh");
 }
 
+TEST_F(ArtTest, AGraphicRemovedBeforeTheFirstWalkIsCountedUntilItIsTakenOff) {
+    // The tree is built, and a graphic removed, before anything is drawn.
+    Node& sign = scene().AddChild("sign");
+    sign.Add<Sketch>().Remove();
+    std::vector<Placed<Graphic>> graphics;
+    Stage::CollectGraphics(graphics);
+    EXPECT_TRUE(graphics.empty());
+    Step();
+
+    sign.Add<Sketch>();
+    Stage::CollectGraphics(graphics);
+    ASSERT_EQ(graphics.size(), 1u);
+    EXPECT_EQ(&graphics[0].item->node(), &sign);
+}
+
 TEST_F(ArtTest, TheWalkFindsGraphicsWhereverTheBranchesAreMoved) {
     const auto collected = [] {
         std::vector<Placed<Graphic>> graphics;
