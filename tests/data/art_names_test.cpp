@@ -35,9 +35,11 @@ std::regex QuotedArtName() {
     return std::regex("\"((?:" + folders + ")/[\\w.-]+(?:#[\\w.-]+)?)\"");
 }
 
-/// The art names in the files below `folder`, outside the lines that include a header.
-Names NamedIn(const std::string& folder) {
-    static const std::regex name = QuotedArtName();
+/// A rig named on its own, as the code gives it to a figure or to the result's banner.
+const std::regex kQuotedRigName(R"re((?:Figure\(.*,\s*[\d.]+f?\s*,\s*|data(?:Win|Fail) = )"([\w-]+)")re");
+
+/// The names in the files below `folder` that `name` finds, outside the lines that include a header.
+Names NamedIn(const std::string& folder, const std::regex& name = QuotedArtName()) {
     Names names;
     for (const auto& entry : fs::recursive_directory_iterator(test::SourcePath(folder))) {
         if (!entry.is_regular_file()) continue;
@@ -60,8 +62,10 @@ using ArtNames = test::EngineTest;
 /// A picture that no file holds is otherwise found only when something first draws it.
 TEST_F(ArtNames, EachPictureOrRigThatTheCodeTheTablesAndTheRigsNameExists) {
     const Names code = NamedIn("src"), tables = NamedIn("assets/tables"), rigs = NamedIn("assets/rigs");
+    const Names codeRigs = NamedIn("src", kQuotedRigName);
     // Each of them names some, or the search has stopped finding them.
     EXPECT_TRUE(code.contains("title/icon") && code.contains("effects/merge"));
+    EXPECT_TRUE(codeRigs.contains("chest") && codeRigs.contains("banner-win"));
     EXPECT_TRUE(tables.contains("maps/map-2"));
     EXPECT_TRUE(rigs.contains("figures/fighter-1"));
 
@@ -70,6 +74,9 @@ TEST_F(ArtNames, EachPictureOrRigThatTheCodeTheTablesAndTheRigsNameExists) {
         for (const auto& [name, place] : *names) {
             if (!engine::PictureExists(name) && !engine::RigExists(name)) missing.emplace(name, place);
         }
+    }
+    for (const auto& [name, place] : codeRigs) {
+        if (!engine::RigExists(name)) missing.emplace(name, place);
     }
     // A rig's skins are pictures.
     for (const auto& [name, place] : rigs) {
