@@ -5,12 +5,18 @@
 
 #include "battle/units/roster.h"
 
+#include "battle/attacks/affects.h"
 #include "battle/skills/hit_skills.h"
 #include "battle/skills/periodic_skills.h"
 #include "battle/skills/strike_skills.h"
 #include "battle/skills/unlock_skills.h"
 #include "battle/skills/wave_skills.h"
+#include "battle/units/enemy.h"
 #include "battle/units/outfit.h"
+#include "battle/units/solider.h"
+#include "data/modules/data_enemy.h"
+#include "data/modules/data_solider.h"
+#include "data/tables/reach.h"
 
 namespace game {
 
@@ -186,6 +192,29 @@ void TeachSkills(Outfit& unit, AttackComponent& attack) {
         case CharacterType::Leroy: return TeachLeroy(unit);
         case CharacterType::None: return;
     }
+}
+
+template <class Move, class Row>
+Outfit Equip(GameCharacter& unit, Node& root, const Row& row) {
+    unit.affectControl = root.Add<AffectControl>();
+    unit.componentList.emplace_back(root.Add<Move>());
+    return {unit, root, ReachOf(unit.characterType, row.range), row.cooldown};
+}
+
+void EquipSoldier(GameCharacter& unit, Node& root) {
+    Outfit outfit = Equip<SoliderMove>(unit, root, Data<DataSolider>().GetDataConfig(unit.characterType));
+    TeachSkills(outfit, GiveAttack(outfit));
+}
+
+void EquipEnemy(GameCharacter& unit, Node& root) {
+    Outfit outfit = Equip<EnemyMove>(unit, root, Data<DataEnemy>().GetDataConfig(unit.characterType));
+    GiveAttack(outfit);
+}
+
+void EquipExarch(GameCharacter& unit, Node& root) {
+    // He reaches no cell beyond his own, and strikes once a turn.
+    Outfit outfit(unit, root, {}, 1);
+    TeachSkills(outfit, GiveAttack(outfit));
 }
 
 }  // namespace game

@@ -1,14 +1,10 @@
 #include "scenes/battle/units/unit_templates.h"
 
 #include "app/pooling/object_manager.h"
-#include "battle/attacks/affects.h"
 #include "battle/presentation/character_visual.h"
 #include "battle/units/exarch.h"
-#include "battle/units/outfit.h"
 #include "battle/units/roster.h"
 #include "battle/units/unit_kinds.h"
-#include "data/modules/data_enemy.h"
-#include "data/modules/data_solider.h"
 #include "engine/world/collider.h"
 #include "scenes/battle/units/unit_art.h"
 
@@ -34,28 +30,6 @@ Unit& BuildShell(Node& root, CharacterType type, UnitSide side) {
     unit.characterType = type;
     unit.visual = BuildCharacterVisual(root.AddChild("Visual"), side);
     return unit;
-}
-
-template <class Move, class Row>
-Outfit Equip(GameCharacter& unit, Node& root, const Row& row) {
-    unit.affectControl = root.Add<AffectControl>();
-    unit.componentList.emplace_back(root.Add<Move>());
-    return {unit, root, ReachOf(unit.characterType, row.range), row.cooldown};
-}
-
-void EquipSoldier(GameCharacter& unit, Node& root) {
-    Outfit outfit = Equip<SoliderMove>(unit, root, Data<DataSolider>().GetDataConfig(unit.characterType));
-    TeachSkills(outfit, GiveAttack(outfit));
-}
-
-void EquipEnemy(GameCharacter& unit, Node& root) {
-    Outfit outfit = Equip<EnemyMove>(unit, root, Data<DataEnemy>().GetDataConfig(unit.characterType));
-    GiveAttack(outfit);
-}
-
-void EquipExarch(GameCharacter& unit, Node& root) {
-    Outfit outfit(unit, root, {}, 1);
-    TeachSkills(outfit, GiveAttack(outfit));
 }
 
 template <class SoldierClass, class EnemyClass>
